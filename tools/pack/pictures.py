@@ -34,5 +34,5 @@ def _prop_version(text):
 
 
 def _rasterise(text, target):
-    run("rsvg-convert", "--output", target, input=props.expand(text),
+    run("rsvg-convert", "--unlimited", "--output", target, input=props.expand(text),
         env={"FONTCONFIG_FILE": str(faces.CONFIG)})
