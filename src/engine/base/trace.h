@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace kh {
+
+/// Tells whoever watches of something the game did to the world outside: a "sound", a "setting", a
+/// "java" call. Frame thread only.
+void trace(std::string_view kind, std::string_view detail);
+
+/// Makes `observer` the one watcher. Null ends that.
+void observeTrace(std::function<void(std::string_view kind, std::string_view detail)> observer);
+
+}  // namespace kh

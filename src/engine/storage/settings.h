@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace kh {
+
+/// Values by key that outlive the process. Reads come from memory; an absent key reads as false, 0 or
+/// the empty text. A store that cannot be read is set aside, and one that cannot be written is logged:
+/// either way the values in memory serve.
+class Settings {
+ public:
+  explicit Settings(std::filesystem::path file);
+  ~Settings();
+
+  bool getBool(std::string_view key) const;
+  int getInt(std::string_view key) const;
+  float getFloat(std::string_view key) const;
+  std::string getText(std::string_view key) const;
+
+  /// Each setter takes effect at once and returns the store, so that `.flush()` can follow.
+  Settings& setBool(std::string_view key, bool value);
+  Settings& setInt(std::string_view key, int value);
+  Settings& setFloat(std::string_view key, float value);
+  Settings& setText(std::string_view key, std::string_view value);
+
+  /// Stores all that changed, as a whole or not at all. Takes microseconds: it does not wait for the disk.
+  void flush();
+
+ private:
+  int open();
+  int load();
+  int store();
+  void setAside();
+
+  std::filesystem::path file_;
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+  std::map<std::string, std::string, std::less<>> values_;
+  std::set<std::string, std::less<>> changed_;
+  bool failureLogged_ = false;
+};
+
+Settings& settings();
+
+}  // namespace kh
