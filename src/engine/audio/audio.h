@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,8 +56,12 @@ class Audio {
     std::string file;
     Loop loop;
     std::shared_ptr<Clip> clip;
-    int channel = -1;
+    /// Set once the clip is decoded and sounding.
+    std::optional<int> channel;
   };
+
+  /// Starts `effect` if its turn has come; false once it is over.
+  bool advance(Playing& effect);
 
   std::unique_ptr<Device> device_;
   std::map<SoundId, Playing> playing_;

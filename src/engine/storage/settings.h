@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-struct sqlite3;
-
 namespace kh {
 
 /// Values by key that outlive the process. Reads come from memory; an absent key reads as false, 0 or
@@ -34,14 +32,17 @@ class Settings {
   void flush();
 
  private:
-  int open();
-  int load();
-  int store();
-  void setAside();
+  class Store;
+  using Values = std::map<std::string, std::string, std::less<>>;
+
+  Settings& set(std::string_view key, std::string value);
+  void open();
+  bool setAside(std::string_view reason) const;
+  void reportUnwritable(std::string_view reason);
 
   std::filesystem::path file_;
-  std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
-  std::map<std::string, std::string, std::less<>> values_;
+  std::unique_ptr<Store> store_;
+  Values values_;
   std::set<std::string, std::less<>> changed_;
   bool failureLogged_ = false;
 };
