@@ -6,7 +6,7 @@ from .palette import *
 from .shapes import *
 
 
-def panel(w, h, colour=ROSE, face=CREAM, r=34, border=11):
+def panel(w, h, colour=ROSE, face=CREAM, r=34, border=11, stitched=True):
     """A stitched cream board in a coloured frame: the ground for text and for trays of tools."""
     w, h = w - 14, h - 16
     inner_w, inner_h, inner_r = w - 2 * border, h - 2 * border, max(4, r - border)
@@ -14,8 +14,8 @@ def panel(w, h, colour=ROSE, face=CREAM, r=34, border=11):
                 solid(box(0, 0, w - 5, h - 5, soft(colour), r - 2), depth=3),
                 box(0, 0, inner_w, inner_h, darken(colour, 0.18), inner_r),
                 box(0, 1, inner_w - 3, inner_h - 4, linear(lighten(face, 0.6), face), inner_r - 1),
-                box(0, 1, inner_w - 16, inner_h - 17, "none", max(3, inner_r - 7), stroke=mix(colour, face, 0.5),
-                    stroke_width=2, stroke_dasharray="7 7", stroke_linecap="round"))
+                stitched and box(0, 1, inner_w - 16, inner_h - 17, "none", max(3, inner_r - 7),
+                                 stroke=mix(colour, face, 0.5), stroke_width=2, stroke_dasharray="7 7"))
 
 
 def card(w, h, *art, colour=BLUSH, r=20):

@@ -65,6 +65,13 @@ class BuildTest(unittest.TestCase):
         self.assertNotEqual((self.out / "Caprasimo.png").read_bytes(),
                             (self.out / "Unknown.png").read_bytes())
 
+    def test_a_cutout_falls_into_place_on_the_board(self):
+        (self.sources / "kit").symlink_to(TOOL.parents[1] / "assets" / "kit")
+        self.build("from kit import *\n"
+                   "cutout('cut.png', 300, 200, 40, 20, at(305, 212, rect(0, 0, 4, 4, RED)), anchor=(0.5, 0))\n"
+                   "picture('plain.png', 40, 20, rect(25, 8, 4, 4, RED))")
+        self.assertEqual((self.out / "cut.png").read_bytes(), (self.out / "plain.png").read_bytes())
+
     def test_particles_fade_out_and_keep_their_size_by_default(self):
         self.build("particles('p.plist', 't.png', count=5, life=(2, 1), size=8, colour='#ff0000')")
         values = plistlib.loads((self.out / "p.plist").read_bytes())
