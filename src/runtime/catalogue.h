@@ -20,6 +20,11 @@ std::vector<std::string> screenNames();
 /// A new scene holding that screen; null if the catalogue has none of that name.
 std::shared_ptr<Scene> createScreen(std::string_view className);
 
+/// Replaces `game.FullCharacter` and `game.DressCharacter` by new models, which forgets all make-up and
+/// dress choices. The work is done by the function that the app has registered.
+void renewGirlModels();
+void registerGirlModelMaker(std::function<void()> makeModels);
+
 /// How one screen gives way to the next.
 struct Entrance {
   enum class Kind { Direct, RoundFade, Fade };

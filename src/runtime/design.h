@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+/// Layouts are written in design units, on a board of 1024 x 768 (768 x 1024 in portrait).
+namespace kh {
+
+inline constexpr Size kLandscapeBoard{1024, 768};
+inline constexpr Size kPortraitBoard{768, 1024};
+
+/// The window in scene units; after launch that is the board.
+Size winSize();
+Vec2 winCentre();
+
+/// Scene units to a design unit: across, up, and the mean of the two. All are 1 after launch.
+float POSX();
+float POSY();
+float POSXY();
+/// (POSX, POSY), the scale at which a picture fills its design size.
+Vec2 designScale();
+
+/// Where a node waits that is out of sight and out of reach for the moment.
+inline constexpr Vec2 OffscreenPosition{100000, 100000};
+
+inline Node& park(Node& node) { return node.setPosition(OffscreenPosition); }
+inline bool isParked(const Node& node) { return node.position() == OffscreenPosition; }
+
+}  // namespace kh
