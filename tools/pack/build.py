@@ -88,7 +88,7 @@ def _load(sources):
             parts = file.relative_to(sources).with_suffix("").parts
             if module := ".".join(part for part in parts if part != "__init__"):
                 importlib.import_module(module)
-        elif file.suffix == ".svg":
+        elif file.suffix == ".svg" and not file.name.endswith(".parts.svg"):
             pictures.drawing_file(file)
     return registry.jobs
 

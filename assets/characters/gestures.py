@@ -1,0 +1,81 @@
+"""Poses to build on. Lay one over another with `|`, or call one to change it: `WAVE(eyes="wink")`."""
+
+from .poses import Pose, foot, hand
+
+# Faces
+HAPPY = Pose(eyes="happy", mouth="laugh", brows="raised", blush=0.6)
+PLEASED = Pose(eyes="soft", mouth="grin", blush=0.5)
+AMAZED = Pose(eyes="wide", mouth="laugh", brows="raised", blush=0.6)
+SHOCKED = Pose(eyes="wide", mouth="gasp", brows="worried", blush=0.15)
+SAD = Pose(eyes="sad", gaze="down", mouth="frown", brows="sad", blush=0.2, nod=-0.8)
+WORRIED = Pose(eyes="wide", mouth="wince", brows="worried", blush=0.2)
+CROSS = Pose(eyes="half", mouth="frown", brows="cross")
+PUZZLED = Pose(gaze="up", mouth="flat", brows="puzzled", nod=0.5)
+SHY = Pose(eyes="soft", gaze="down", mouth="smile", brows="worried", blush=1, nod=-0.5)
+LOVING = Pose(eyes="soft", gaze="left", mouth="smile", blush=0.8, turn=-0.9)
+KISSING = Pose(eyes="closed", mouth="kiss", brows="raised", blush=1, turn=-1)
+LOOK_LEFT = Pose(turn=-1, gaze="left", tilt=3, lean=1.5)
+LOOK_RIGHT = Pose(turn=0.9, gaze="right", tilt=-3, lean=-1.5)
+LOOK_UP = Pose(nod=1, gaze="up", brows="raised", mouth="soft", tilt=-5)
+
+# Single arms, for `left=`, `right=` or `both=`
+ON_HIP = hand(46, -101, "fist", aim=-55)
+IN_POCKET = hand(40, -132, "fist", aim=-30, layer="behind")
+AT_BACK = hand(14, -128, layer="behind", elbow=(56, -80))
+ON_HEART = hand(20, -48, "flat", aim=-125, elbow=(58, -84), flip=True)
+ON_CHEEK = hand(35, 22, "flat", aim=168, elbow=(44, -66), flip=True)
+AT_CHIN = hand(14, 4, "point", aim=-172, elbow=(42, -72), flip=True)
+ACROSS = hand(-14, -82, "relaxed", aim=-95, elbow=(54, -82))
+PALM_UP = hand(108, -62, "offer", aim=108, elbow=(54, -84), flip=True)
+PALM_LOW = hand(104, -112, "offer", aim=78, flip=True)
+POINTING = hand(196, 14, "point", aim=100, flip=True)
+FINGER_UP = hand(88, 8, "point", aim=178, elbow=(68, -70), flip=True)
+THUMB_UP = hand(92, -30, "thumb", aim=100, elbow=(58, -82), flip=True)
+PEACE = hand(82, 16, "peace", aim=170, elbow=(66, -66), flip=True)
+RAISED = hand(104, 146, "open", flip=True)
+FIST_UP = hand(92, 128, "fist", flip=True)
+FIST_READY = hand(66, -6, "fist", aim=180, elbow=(62, -80), flip=True)
+BEHIND_HEAD = hand(46, 76, "relaxed", aim=-110, elbow=(112, 40), layer="behind")
+
+# Bodies
+AT_EASE = Pose(right=ON_HIP, hips=(4, 0), sway=2, lean=-3, tilt=3)
+DEMURE = Pose(both=hand(12, -136, aim=-30))
+CLASPED = Pose(both=hand(13, -36, "hold", aim=-160, elbow=(52, -84), flip=True), shrug=3)
+EXPLAINING = Pose(left=PALM_UP, lean=1.5, tilt=-3, brows="raised")
+WELCOMING = Pose(both=PALM_UP, shrug=3, tilt=4, brows="raised")
+POINT = Pose(left=POINTING, right=ON_HIP, lean=4, turn=-0.9, gaze="left", brows="raised", mouth="grin")
+CHEER = HAPPY(both=RAISED, shrug=5, nod=0.5, emote="sparkles")
+THINK = PUZZLED(right=AT_CHIN, left=ACROSS, tilt=-6, emote="thought")
+SLUMP = SAD(both=hand(42, -166), shrug=-4, lean=3, tilt=8)
+GASP = SHOCKED(both=ON_CHEEK, shrug=5, turn=0, emote="alarm")
+WAVE = PLEASED(left=hand(112, 52, "open", aim=160, flip=True), tilt=-4, brows="raised")
+WAVE_BACK = WAVE(left=hand(88, 60, "open", aim=195, elbow=(112, -22), flip=True))
+CROUCH = Pose(hips=(0, -7))
+JUMP = Pose(step=(0, 20), left_leg=foot(-20, 4, toe=25), right_leg=foot(30, 22, toe=35))
+
+# Legs. A seated figure's seat is SEAT_HEIGHT * size above its origin, and it faces left.
+SEAT_HEIGHT = 165
+SIT = Pose(seated=True, hips=(0, -135), both=hand(16, -124, aim=-40),
+           left_leg=foot(-104, knee=(-106, 176), toes="left"), right_leg=foot(-58, knee=(-68, 164), toes="left"))
+KNEEL = Pose(hips=(0, -140), twist=0.6, turn=-0.9, gaze="left", seated=True,
+             left_leg=foot(-128, knee=(-136, 166), toes="left"),
+             right_leg=foot(160, 8, toe=80, knee=(36, 18), toes="left"))
+SIDEWAYS = Pose(twist=0.8, turn=-1, gaze="left", left_leg=foot(-20, toes="left"), right_leg=foot(20, toes="left"))
+FOOT_POPPED = Pose(right_leg=foot(110, 80, toe=100, toes="left"))
+STRIDE = SIDEWAYS(hips=(0, -7), swish=-3, left=hand(24, -156), right=hand(16, -154),
+                  left_leg=foot(-66, 2, toe=-12, toes="left"), right_leg=foot(66, 8, toe=25, toes="left"))
+PASSING = SIDEWAYS(left_leg=foot(-8, toes="left"), right_leg=foot(24, 26, toe=30, toes="left"))
+STRIDE_BACK = STRIDE(swish=3, left=hand(84, -150), right=hand(84, -152),
+                     left_leg=foot(46, 8, toe=25, toes="left"), right_leg=foot(-46, 2, toe=-12, toes="left"))
+PASSING_BACK = SIDEWAYS(left_leg=foot(4, 26, toe=30, toes="left"), right_leg=foot(10, toes="left"))
+
+
+def alternate(start, end, every, *poses):
+    """{time: pose} that goes round `poses`, one each `every` seconds: waving, clapping, dancing."""
+    count = int((end - start) / every + 1e-6) + 1
+    return {round(start + index * every, 3): poses[index % len(poses)] for index in range(count)}
+
+
+def walk(seconds, pace=0.25):
+    """{time: pose} for walking on the spot; give the clip `move=pace`."""
+    return alternate(0, seconds, pace, STRIDE, PASSING, STRIDE_BACK, PASSING_BACK)
