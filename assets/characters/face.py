@@ -23,7 +23,7 @@ BROWS = {"calm": ((0, 0), (0, 0)), "raised": ((4, 4), (4, 4)), "sad": ((0.5, 19)
 
 # Half the width, how far the corners lift, and how far the jaw drops (0: the lips are closed).
 MOUTHS = {"smile": (12.5, 4.6, 0), "soft": (9, 2.4, 0), "flat": (7, -0.4, 0), "frown": (8.5, -4, 0),
-          "kiss": (4, 0, 0), "grin": (13, 5, 6), "laugh": (13.5, 4.5, 14), "ah": (10, 2.5, 11),
+          "kiss": (4, 0, 0), "grin": (13, 4.6, 8.5), "laugh": (13.5, 4.5, 14), "ah": (10, 2.5, 11),
           "ee": (11.5, 3, 6), "oh": (5.5, -3, 8), "gasp": (7.5, -5, 13), "wail": (9.5, -5, 7),
           "wince": (10.5, -3, 4.5)}
 
@@ -134,7 +134,7 @@ def _open_mouth(colouring, half, lift, drop):
     return (_line(outline, colouring.lip, 2.8 if colouring.made_up else 1.6)
             + f'<path d="{outline}" fill="#76233c"/><g clip-path="{inside}">'
             f'<ellipse cy="{y * .25 + bottom * .75 + .5:.2f}" rx="{half * .62:.2f}" ry="{drop * .4:.2f}" fill="#f0808f"/>'
-            + _line(upper, "#fffdfb", 6 if half > 8 else 3) + "</g>")
+            + _line(upper, "#fffdfb", 5.6 if half > 8 else 3) + "</g>")
 
 
 @functools.cache

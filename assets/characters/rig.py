@@ -152,7 +152,7 @@ class _Poser:
                   scale=(-figure.scale if figure.mirrored else figure.scale, figure.scale))
         self._set("hips", (pose["hips"][0] * who.size, who.waist + pose["hips"][1] * who.size), pose["sway"])
         self._set("skirt", angle=pose["swish"] - pose["sway"] * 0.5)
-        self._set("chest", angle=pose["lean"])
+        self._set("chest", (0, pose["shrug"] * 0.4), pose["lean"])
         self._set("torso", scale=(1 - 0.14 * pose["twist"], 1))
         self._wear("torso", who.outfit.torso, "-behind" if pose["back"] else "")
         self._wear("skirt", who.outfit.skirt, "-seated" if pose["seated"] else "")
@@ -161,7 +161,7 @@ class _Poser:
     def _head(self):
         pose, who, colouring = self.pose, self.who, self.who.colouring
         turn, nod = pose["turn"], pose["nod"]
-        self._set("neck", (0, who.neck - pose["shrug"] * 0.3))
+        self._set("neck", (0, who.neck - pose["shrug"] * 0.5))
         self._set("head", (turn * 2, min(nod, 0) * 3), pose["tilt"], (who.head_scale,) * 2)
         self._set("skull", (0, _EYES_ABOVE_NECK))
         # The head turns by parallax: what is nearest the viewer moves furthest.
@@ -192,7 +192,7 @@ class _Poser:
         pose, who, sign = self.pose, self.who, SIDES[side]
         arm, to_chest = pose[side], self._world("breath").inverse()
         narrowing = who.shoulder[0] * 0.2 * pose["twist"]
-        shoulder = (sign * (who.shoulder[0] - narrowing), who.shoulder[1] + pose["shrug"])
+        shoulder = (sign * (who.shoulder[0] - narrowing), who.shoulder[1] + pose["shrug"] * 0.4)
 
         def place(x, y):
             if arm.in_scene:
@@ -202,7 +202,7 @@ class _Poser:
         wrist = place(*arm.wrist)
         # Of its two places an elbow takes the lower, and the outer when the arm hangs.
         elbow = place(*arm.elbow) if arm.elbow else min(
-            _joints(shoulder, wrist, who.arm), key=lambda point: point[1] - sign * point[0] * 0.6)
+            _joints(shoulder, wrist, who.arm), key=lambda point: point[1] - sign * point[0] * 0.3)
         forearm = self._limb(side, ("shoulder", "arm", "elbow", "forearm"), shoulder, elbow, wrist,
                              who.arm, bool(arm.elbow))
         bend = 0 if arm.aim is None else _wrapped(sign * arm.aim - forearm.angle)

@@ -1,9 +1,8 @@
 """The two standing skeletons that most screens use, and the speakers' faces of the story panel."""
 
-from kit import palette
-from pack import picture
+from pack import define, picture
 
-from . import ALBERT, MARIA, Figure, Pose, clip, foot, hand, portrait, reach, skeleton
+from . import ALBERT, MARIA, Figure, Pose, clip, foot, hand, locate, reach, skeleton, still
 from .gestures import *
 
 SHARED = {
@@ -88,7 +87,7 @@ MARIA_ANIMATIONS = SHARED | {
 }
 
 _AT_THE_BELL = Pose(turn=-1, gaze="left", brows="raised", lean=2, right=IN_POCKET)
-_FUMING = CROSS | SIDEWAYS(nod=-0.7, both=hand(74, -140, "fist"))
+_FUMING = CROSS | SIDEWAYS(nod=-0.7, both=hand(76, -156, "fist"))
 _RUBBING_NECK = Pose(right=BEHIND_HEAD, tilt=6, brows="worried", mouth="grin", blush=0.9)
 
 ALBERT_ANIMATIONS = SHARED | {
@@ -106,7 +105,7 @@ ALBERT_ANIMATIONS = SHARED | {
     "Kick_Tyer": clip(2.6, {
         0: SLUMP, 0.4: _FUMING,
         0.8: _FUMING(lean=6, left_leg=foot(50, 40, toe=40, toes="left")),
-        0.98: _FUMING(lean=-8, mouth="wince", left_leg=foot(-130, 50, toe=-30, toes="left")),
+        0.98: _FUMING(lean=-8, mouth="wince", left_leg=foot(-150, 44, toe=-35, toes="left")),
         1.4: _FUMING | SHOCKED(lean=5, emote="alarm", left_leg=foot(-30, 70, toe=20, toes="left")),
         2: SLUMP(emote="sweat")}),
     # The fingertip lands on the bell, which both views of the door put at (-220, 574).
@@ -118,6 +117,14 @@ ALBERT_ANIMATIONS = SHARED | {
 skeleton("Girl_Phase2to6-13-14", Figure(MARIA, Pose(tilt=-2)), MARIA_ANIMATIONS)
 skeleton("Boy_Phase12-13-14", Figure(ALBERT), ALBERT_ANIMATIONS)
 
-for _name, _who, _backdrop in (("Girl", MARIA, palette.BLUSH), ("Boy", ALBERT, palette.MINT)):
-    picture(f"CommonStory_{_name}.png", 130, 130,
-            portrait(Figure(_who, PLEASED(eyes="open", turn=0.4, tilt=-3)), 65, 65, 62, _backdrop))
+
+def speaker(name, who, scale=0.78):
+    """A bust that rises out of the panel's round ornament, whose middle lies 43 below the picture's."""
+    figure = Figure(who, PLEASED(eyes="open", turn=0.4, tilt=-3))
+    inside = define('<clipPath><path d="M0,0 H160 V145 H135 A58,58 0 0 1 19,145 H0Z"/></clipPath>')
+    x, y = locate(figure, "skull")
+    picture(name, 160, 204, f'<g clip-path="{inside}">{still(figure, 77 - x * scale, 112 + y * scale, scale)}</g>')
+
+
+speaker("CommonStory_Girl.png", MARIA)
+speaker("CommonStory_Boy.png", ALBERT)
