@@ -63,6 +63,7 @@ class RefusalTest(unittest.TestCase):
                 sources = Path(folder, "sources")
                 sources.mkdir()
                 (sources / "sounds.py").write_text("from pack.sound import *\n" + code)
-                result = subprocess.run([sys.executable, "-B", paths.TOOL, "--sources", sources,
-                                         "--out", Path(folder, "out")], capture_output=True, text=True)
+                build = [sys.executable, "-B", paths.TOOL, "--sources", sources,
+                         "--out", Path(folder, "out")]
+                result = subprocess.run(build, capture_output=True, text=True)
                 self.assertRegex(result.stderr, f"^assets: x.mp3.*{reason}")

@@ -5,6 +5,7 @@
 Every layer starts out with the same peak; `db` sets the balance. Times are seconds, pitches Hz.
 """
 
+import shlex
 import struct
 from dataclasses import dataclass, replace
 
@@ -53,8 +54,13 @@ class Layer:
 
 def tone(seconds, pitch, to=None, wave="sine", envelope=HIT):
     """A sine, triangle, square or sawtooth wave, gliding to the pitch `to` if there is one."""
-    glide = f"/{to}" if to else ""
-    return Layer(synth=f"{wave} {pitch}{glide}", seconds=seconds, envelope=envelope)
+    if not to:
+        pitches = pitch
+    elif to > pitch:
+        pitches = f"{pitch}/{to}"
+    else:  # Only a sine survives a falling sweep in sox, so rise and play it backwards.
+        pitches = f"{to}/{pitch} reverse"
+    return Layer(synth=f"{wave} {pitches}", seconds=seconds, envelope=envelope)
 
 
 def hiss(seconds, low, high, envelope=HIT):
@@ -84,9 +90,9 @@ def whoosh(seconds, pitch, to, start=0):
 def rub(seconds, strokes, low, high, grain=0):
     """Layers of rubbing to and fro; `grain` is how often bristles or weave catch in a second."""
     stroke = seconds / strokes
-    layers = [hiss(stroke, low, high, SWELL).every(2 * stroke, (strokes + 1) // 2),
-              hiss(stroke, low * 0.7, high * 0.7, SWELL).every(2 * stroke, strokes // 2, stroke).db(-2)]
-    return [layer.flutter(grain, 55) if grain else layer for layer in layers]
+    there = hiss(stroke, low, high, SWELL).every(2 * stroke, (strokes + 1) // 2)
+    back = hiss(stroke, low * 0.7, high * 0.7, SWELL).every(2 * stroke, strokes // 2, stroke).db(-2)
+    return [layer.flutter(grain, 55) if grain else layer for layer in (there, back)]
 
 
 def effect(file, *layers, db=0, room=0, seconds=None, loop=False):
@@ -104,7 +110,8 @@ def effect(file, *layers, db=0, room=0, seconds=None, loop=False):
             wav = folder / f"{number}.wav"
             _render(layer, wav, loop)
             for start in layer.starts:
-                inputs += ["-v", 1, f"|sox {wav} -p pad {start:.4f}" if start else wav]
+                delayed = f"|sox {shlex.quote(str(wav))} -p pad {start:.4f}"
+                inputs += ["-v", 1, delayed if start else wav]
         mixing = ["-m"] if sum(len(layer.starts) for layer in layers) > 1 else []
         studio.sox(mixing + inputs, folder / "mix.wav", "" if loop else _ending(room, seconds))
         studio.master(folder / "mix.wav", folder / file, studio.EFFECT_LEVEL + db)

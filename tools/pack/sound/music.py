@@ -39,6 +39,8 @@ class Chord(NamedTuple):
 
     def keys(self, sign, floor):
         """What a sign of a backing pattern plays. Keeping to one register leads the voices."""
+        if sign in ".x":
+            return [floor] if sign == "x" else []
         if sign in "RFO":
             bass = _LOWEST_BASS + (self.bass - _LOWEST_BASS) % 12
             fifth = _LOWEST_BASS + (self.tones[2] - _LOWEST_BASS) % 12
@@ -89,8 +91,8 @@ class Backing(NamedTuple):
         written = []
         for note in re.finditer(r"[^-]-*", "".join(signs)):
             sign, chord = note[0][0], chords[note.start() * len(chords) // steps]
-            keys = [] if sign == "." else [self.floor] if sign == "x" else chord.keys(sign, self.floor)
-            written.append(_abc_note(keys, Fraction(2 * beats * len(note[0]), steps)))
+            length = Fraction(2 * beats * len(note[0]), steps)
+            written.append(_abc_note(chord.keys(sign, self.floor), length))
         return " ".join(written)
 
 

@@ -107,7 +107,7 @@ def _say(folder, speaker, words, mark, hurry):
     excited = mark == "!"
     # Albert's voice ignores the pitch settings, so more youth is what lifts his exclamations.
     youth = speaker.youth ** (1.35 if excited else 1)
-    lingering = 1.15 if " " not in words else 1
+    lingering = 1 if " " in words else 1.3 if mark != "?" else 1.7  # on a word that stands alone
     settings = {
         "int_f0_target_mean": speaker.pitch * (1.1 if excited else 1),
         "int_f0_target_stddev": speaker.swing * (1.3 if excited else 1),

@@ -18,6 +18,8 @@ EFFECT_LEVEL = -22
 MUSIC_LEVEL = -29
 CEILING = -2  # for peaks; the encoder overshoots a little
 
+_TOOLING = [registry.file_digest(module) for module in sorted(Path(__file__).parent.glob("*.py"))]
+
 
 class Clip(NamedTuple):
     samples: array  # 16 bits, channels interleaved
@@ -61,8 +63,7 @@ def _decibels(amplitude):
 
 def declare(file, recipe, make):
     """Declares a sound; it is made again when any of the sound tooling changes."""
-    tooling = [registry.file_digest(module) for module in sorted(Path(__file__).parent.glob("*.py"))]
-    registry.declare(file, (tooling, recipe), make)
+    registry.declare(file, (_TOOLING, recipe), make)
 
 
 def sox(inputs, output, effects=""):

@@ -8,8 +8,8 @@ voice("Blow the candles, now.mp3", MARIA, seconds=1.72)
 voice("Maria, I want to tell you something.mp3", ALBERT, seconds=3.03)
 voice("What__.mp3", MARIA, seconds=0.84)
 voice("From such a long time, we are best friends. But I never knew when.mp3", ALBERT,
-      "From such a long time, we are best friends. But I never knew when I started loving "
-      "you.", 10.94)
+      "From such a long time... we are best friends. But I never knew... "
+      "when I started loving you.", 10.94)
 voice("Really____.mp3", MARIA, seconds=0.91)
 voice("Let me complete. I have tried so many times to tell you about my feeling but failed.mp3",
       ALBERT, seconds=6.84)
