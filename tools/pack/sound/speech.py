@@ -39,6 +39,7 @@ PRONUNCIATIONS = {
     "tyre": "t ay1 er0",
     "use": "y uw1 z",
     "valentines": "v ae1 l ax0 n t ay1 n z",
+    "whaat": "w ah1 ah1 t",
 }
 
 _PAUSE = 0.24  # seconds between sentences

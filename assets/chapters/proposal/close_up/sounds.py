@@ -6,7 +6,7 @@ voice("Open it, Maria. That's for you.mp3", ALBERT, seconds=3.03)
 voice("Let me light the candles, for you.mp3", ALBERT, seconds=2.32)
 voice("Blow the candles, now.mp3", MARIA, seconds=1.72)
 voice("Maria, I want to tell you something.mp3", ALBERT, seconds=3.03)
-voice("What__.mp3", MARIA, seconds=0.84)
+voice("What__.mp3", MARIA, "Whaat??", 0.84)
 voice("From such a long time, we are best friends. But I never knew when.mp3", ALBERT,
       "From such a long time... we are best friends. But I never knew... "
       "when I started loving you.", 10.94)
