@@ -12,8 +12,8 @@ enum class LogLevel { Debug, Error };
 /// Writes one line to standard error, from any thread. Debug lines show with SPDLOG_LEVEL=debug.
 void writeLog(LogLevel level, std::string_view line);
 
-/// Hands every line, shown or not, to `observer` as well, on the thread that logs it. Null ends that.
-void observeLog(std::function<void(LogLevel, std::string_view)> observer);
+/// Hands every line, shown or not, to `watcher` as well, on the thread that logs it. Null ends that.
+void observeLog(std::function<void(LogLevel, std::string_view)> watcher);
 
 template <class... Args>
 void logDebug(fmt::format_string<Args...> format, Args&&... args) {

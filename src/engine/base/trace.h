@@ -9,7 +9,7 @@ namespace kh {
 /// "java" call. Frame thread only.
 void trace(std::string_view kind, std::string_view detail);
 
-/// Makes `observer` the one watcher. Null ends that.
-void observeTrace(std::function<void(std::string_view kind, std::string_view detail)> observer);
+/// Makes `watcher` the one watcher. Null ends that.
+void observeTrace(std::function<void(std::string_view kind, std::string_view detail)> watcher);
 
 }  // namespace kh

@@ -19,7 +19,11 @@ class Workers;
 /// is first drawn, without their transparent margins.
 class Texture {
  public:
+  struct Source;
+
   explicit Texture(Image image);
+  /// For the cache: pixels that are still being decoded.
+  Texture(Size size, std::shared_ptr<Source> source);
   /// A transparent texture that Canvas::paintInto and `write` can change.
   explicit Texture(Size size);
   Texture(const Texture&) = delete;
@@ -33,10 +37,8 @@ class Texture {
 
  private:
   friend class Canvas;
-  friend class TextureCache;
-  struct Source;
 
-  Texture(Size size, std::shared_ptr<Source> source);
+  void create(int access, const Image& pixels);
   /// Null for a picture that is damaged or wholly transparent.
   SDL_Texture* upload();
 
@@ -54,8 +56,8 @@ class TextureCache {
   TextureCache();
   ~TextureCache();
 
-  /// Null, after one log line, for a file that is missing or no picture. Asking ahead of need is how a
-  /// large picture is preloaded: it stays until the next change of scene.
+  /// Null, after one log line, for a file that is missing or no picture. Holding the result ahead of
+  /// need is how a large picture is preloaded.
   std::shared_ptr<Texture> get(std::string_view file);
 
   /// Makes the next `get` read the file anew. Whoever holds the old texture keeps it.

@@ -61,7 +61,6 @@ class Director {
   void retire(std::shared_ptr<Node> node) { retired_.push_back(std::move(node)); }
 
  private:
-  void choose(std::shared_ptr<Scene> scene);
   void announceNext();
   void advance();
   void gatherLive(Node& node);

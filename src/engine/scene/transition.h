@@ -13,6 +13,9 @@ class Transition : public Scene {
   Transition(float seconds, std::shared_ptr<Scene> incoming);
 
  protected:
+  /// The global z for an effect that must cover whatever the scenes have raised.
+  static constexpr float kAboveEverything = 1e9f;
+
   /// Starts the effect, with the incoming scene hidden. Both scenes lie below z 1.
   virtual void play(float seconds) = 0;
   /// Hides the outgoing scene and shows the incoming one.

@@ -1,0 +1,52 @@
+#include "engine/render/image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <memory>
+
+#include "engine/base/log.h"
+#include "engine/storage/files.h"
+
+namespace kh {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// A view of the image's own pixels.
+Surface surfaceOver(const Image& image) {
+  return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.pixels.data()), image.width,
+                                             image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32),
+          SDL_FreeSurface};
+}
+
+}  // namespace
+
+std::optional<Image> Image::decode(std::string_view bytes, std::string& reason) {
+  const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                       SDL_FreeSurface);
+  if (!loaded) {
+    reason = SDL_GetError();
+    return std::nullopt;
+  }
+  Image image(loaded->w, loaded->h);
+  SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(loaded.get(), nullptr, surfaceOver(image).get(), nullptr);
+  return image;
+}
+
+bool Image::savePng(const std::filesystem::path& path) const {
+  // Room for pixels that do not compress at all, with the format's own overhead.
+  std::string bytes(pixels.size() * 5 + static_cast<std::size_t>(height) + 4096, '\0');
+  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> memory(
+      SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+  const Surface surface = surfaceOver(*this);
+  if (!surface || IMG_SavePNG_RW(surface.get(), memory.get(), 0) != 0) {
+    logError("{}: cannot be encoded: {}", path.string(), SDL_GetError());
+    return false;
+  }
+  bytes.resize(static_cast<std::size_t>(SDL_RWtell(memory.get())));
+  return replaceFile(path, bytes);
+}
+
+}  // namespace kh
