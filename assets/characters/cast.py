@@ -27,7 +27,8 @@ class Colouring:
     lash: str
     brow: str
     lip: str
-    made_up: bool  # long lashes and coloured lips
+    made_up: bool  # long lashes and coloured lips and lids
+    lid: str = "#f0a39c"
 
 
 @dataclass(frozen=True)
@@ -55,6 +56,10 @@ class Character:
         if piece is None or isinstance(piece, Drawing):
             return piece
         return part(Path(__file__).with_name(f"{self.name}.parts.svg"), piece + variant, recolour)
+
+    def coloured(self, **changes):
+        """The same person with some of the Colouring changed."""
+        return replace(self, colouring=replace(self.colouring, **changes))
 
     def wearing(self, outfit=None, **changes):
         """The same person in another outfit, or with some pieces of it changed."""

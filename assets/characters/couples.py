@@ -15,29 +15,28 @@ def couple(his, hers, apart=150, boy=ALBERT_EVENING, girl=MARIA_EVENING):
 
 
 def holding_hands(**outfits):
-    return couple(LOVING(left=reach(-16, 372, "hold", aim=30), right=IN_POCKET, tilt=4, nod=-0.3),
-                  LOVING(left=reach(16, 352, "hold", aim=70), tilt=-3, nod=0.4), 190, **outfits)
+    return couple(LOVING(left=reach(-12, 366, "hold", aim=30), right=IN_POCKET, tilt=4, nod=-0.3),
+                  LOVING(left=reach(22, 338, "hold", aim=70), tilt=-3, nod=0.4), 216, **outfits)
 
 
 def side_by_side(**outfits):
     """His arm round her shoulders, both looking at the camera."""
-    return couple(PLEASED(left=reach(96, 500, "relaxed", aim=5, layer="round"), right=IN_POCKET, lean=2, tilt=6),
-                  PLEASED(left=AT_BACK, right=ON_HIP, lean=3, tilt=8), 104, **outfits)
+    return couple(PLEASED(left=reach(100, 502, aim=10, layer="round"), right=IN_POCKET, tilt=3),
+                  PLEASED(left=AT_BACK, right=ON_HIP, lean=1, tilt=5), 136, **outfits)
 
 
 def hugging(**outfits):
-    return couple(SIDEWAYS | LOVING(left=reach(92, 420, aim=-70, layer="round"), lean=3, tilt=7, nod=-0.6,
-                                    right=reach(2, 405, "flat", aim=-85, elbow=(-82, 450), layer="over")),
-                  SIDEWAYS | LOVING(left=reach(-70, 470, layer="under"), lean=3, tilt=6, nod=0.5,
-                                    right=reach(-8, 468, "flat", aim=-135, elbow=(58, 412))), 104, **outfits)
+    return couple(SIDEWAYS | LOVING(left=reach(112, 404, aim=-80, layer="round"), lean=-2, tilt=4, nod=-0.6,
+                                    right=reach(22, 400, "flat", aim=-80, elbow=(-70, 452), layer="over")),
+                  SIDEWAYS | LOVING(left=reach(-60, 440, layer="under"), lean=-2, tilt=-2, nod=0.6,
+                                    right=reach(-4, 484, "flat", aim=-140, elbow=(62, 428))), 124, **outfits)
 
 
 def dancing(**outfits):
-    """A ballroom hold: joined hands raised between them, his other at her waist."""
-    return couple(SIDEWAYS | LOVING(left=reach(14, 520, "hold", aim=160, elbow=(-26, 452)), nod=-0.4,
-                                    right=reach(26, 402, "flat", aim=-85, elbow=(-74, 448), layer="over")),
-                  SIDEWAYS | LOVING(left=reach(14, 522, "hold", aim=165, elbow=(-4, 440)), lean=-4, nod=0.6,
-                                    right=PALM_LOW), 160, **outfits)
+    """Joined hands raised between them, his other behind his back and hers held out."""
+    return couple(SIDEWAYS | LOVING(left=reach(-8, 556, "hold", aim=160), right=AT_BACK, nod=-0.4),
+                  SIDEWAYS | LOVING(left=reach(10, 548, "hold", aim=160), right=PALM_LOW, lean=-4, nod=0.6, swish=3),
+                  250, **outfits)
 
 
 def giving(**outfits):

@@ -2,6 +2,7 @@
 
 import functools
 
+from kit.palette import darken
 from pack import define
 from pack.parts import drawing
 
@@ -61,7 +62,7 @@ def _open_eye(colouring, top, bottom, droop, gaze, side):
     radius = 8.8 if colouring.made_up else 8
     svg = ""
     if colouring.made_up:
-        svg += f'<path d="{lid}Z" transform="translate(.6,-3.6) scale(1.08,1)" fill="#f0a39c" opacity=".5"/>'
+        svg += f'<path d="{lid}Z" transform="translate(.6,-3.6) scale(1.08,1)" fill="{colouring.lid}" opacity=".5"/>'
     svg += (f'<path d="{opening}" fill="#fffdfb"/><g clip-path="{inside}">'
             f'<g transform="scale({side},1) translate({gaze[0]},{gaze[1]})">'
             f'<ellipse rx="{radius}" ry="10.2" fill="{iris}" stroke="{dark}" stroke-width="1"/>'
@@ -119,7 +120,7 @@ def _closed_mouth(colouring, half, lift):
     return (f'<path d="M{-half},{y} Q{-half * .5},{middle - 2.4} -2.4,{middle - 3.2} L0,{middle - 2.3} '
             f'L2.4,{middle - 3.2} Q{half * .5},{middle - 2.4} {half},{y} C{half * .6},{middle + 7} '
             f'{-half * .6},{middle + 7} {-half},{y}Z" fill="{colouring.lip}"/>'
-            + _line(seam, "#ad3554", 1.2)
+            + _line(seam, darken(colouring.lip, 0.4), 1.2)
             + _line(f"M-2.4,{middle + 2.4} L.8,{middle + 2.5}", "#fff", 1.2, 0.55))
 
 

@@ -55,19 +55,19 @@ JUMP = Pose(step=(0, 26), left_leg=foot(-32, -4, toe=25), right_leg=foot(52, 22,
 
 # Legs. A seated figure's seat is SEAT_HEIGHT * size above its origin, and it faces left.
 SEAT_HEIGHT = 165
-SIT = Pose(seated=True, hips=(0, -135), both=hand(16, -124, aim=-40),
+SIT = Pose(seated=True, hips=(0, -135), left=hand(70, -136, aim=45), right=hand(66, -156, aim=35),
            left_leg=foot(-104, knee=(-106, 176), toes="left"), right_leg=foot(-58, knee=(-68, 164), toes="left"))
 KNEEL = Pose(hips=(0, -140), twist=0.6, turn=-0.9, gaze="left", seated=True,
              left_leg=foot(-128, knee=(-136, 166), toes="left"),
-             right_leg=foot(160, 8, toe=80, knee=(36, 18), toes="left"))
+             right_leg=foot(160, 14, toe=80, knee=(36, 18), toes="left"))
 SIDEWAYS = Pose(twist=0.8, turn=-1, gaze="left", left_leg=foot(-20, toes="left"), right_leg=foot(20, toes="left"))
 FOOT_POPPED = Pose(right_leg=foot(110, 80, toe=100, toes="left"))
-STRIDE = SIDEWAYS(hips=(0, -7), swish=-3, left=hand(24, -156), right=hand(16, -154),
-                  left_leg=foot(-66, 2, toe=-12, toes="left"), right_leg=foot(66, 8, toe=25, toes="left"))
-PASSING = SIDEWAYS(left_leg=foot(-8, toes="left"), right_leg=foot(24, 26, toe=30, toes="left"))
-STRIDE_BACK = STRIDE(swish=3, left=hand(84, -150), right=hand(84, -152),
-                     left_leg=foot(46, 8, toe=25, toes="left"), right_leg=foot(-46, 2, toe=-12, toes="left"))
-PASSING_BACK = SIDEWAYS(left_leg=foot(4, 26, toe=30, toes="left"), right_leg=foot(10, toes="left"))
+STRIDE = SIDEWAYS(hips=(0, -6), swish=-3, left=hand(40, -164, layer="behind"), right=hand(40, -164),
+                  left_leg=foot(-78, 0, toe=-12, toes="left"), right_leg=foot(80, 2, toe=20, toes="left"))
+PASSING = SIDEWAYS(left_leg=foot(-8, toes="left"), right_leg=foot(40, 14, toe=30, toes="left"))
+STRIDE_BACK = STRIDE(swish=3, left=hand(90, -156, layer="behind"), right=hand(84, -158),
+                     left_leg=foot(48, 2, toe=20, toes="left"), right_leg=foot(-44, 0, toe=-12, toes="left"))
+PASSING_BACK = SIDEWAYS(left_leg=foot(10, 14, toe=30, toes="left"), right_leg=foot(10, toes="left"))
 
 
 def alternate(start, end, every, *poses):

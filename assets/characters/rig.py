@@ -200,11 +200,8 @@ class _Poser:
             return sign * (x * who.size - narrowing), who.shoulder[1] + y * who.size
 
         wrist = place(*arm.wrist)
-        # Of its two places an elbow takes the lower, and the outer when the arm hangs.
-        elbow = place(*arm.elbow) if arm.elbow else min(
-            _joints(shoulder, wrist, who.arm), key=lambda point: point[1] - sign * point[0] * 0.3)
-        forearm = self._limb(side, ("shoulder", "arm", "elbow", "forearm"), shoulder, elbow, wrist,
-                             who.arm, bool(arm.elbow))
+        elbow, stretch = (place(*arm.elbow), True) if arm.elbow else _elbow(shoulder, wrist, who.arm, sign)
+        forearm = self._limb(side, ("shoulder", "arm", "elbow", "forearm"), shoulder, elbow, wrist, who.arm, stretch)
         bend = 0 if arm.aim is None else _wrapped(sign * arm.aim - forearm.angle)
         self._set(f"{side}_hand", (0, -forearm.length), bend)
         self._wear(f"{side}_arm", who.outfit.arm, scale=(-sign, 1))
@@ -267,10 +264,26 @@ def _joints(start, end, lengths):
     return [(start[0] + upper * math.sin(angle), start[1] - upper * math.cos(angle)) for angle in angles]
 
 
-def still(cast, x=0, y=0, scale=1):
-    """A Figure, or a dict of figures and props, as an SVG fragment with its origin at (x, y) of the picture."""
-    scene = Scene(cast if isinstance(cast, dict) else {"figure": cast})
-    return f'<g transform="translate({x} {y}) scale({scale})">{scene.skeleton.svg()}</g>'
+def _elbow(shoulder, wrist, lengths, outwards):
+    """Where an elbow falls, and whether the arm must be foreshortened to pass through it."""
+    x, y = min(_joints(shoulder, wrist, lengths), key=lambda point: point[1] - outwards * point[0] * 0.3)
+    beside_ribs = shoulder[0] + outwards * 10
+    if outwards * x < outwards * beside_ribs < outwards * wrist[0]:
+        return (beside_ribs, y), True
+    return (x, y), False
+
+
+def still(cast, x=0, y=0, scale=1, only=None, without=()):
+    """A Figure, or a dict of figures and props, as an SVG fragment with its origin at (x, y) of the picture.
+
+    `only` and `without` name slots ("eyes", "fringe"), to split one pose into layers that fit together.
+    """
+    skeleton = Scene(cast if isinstance(cast, dict) else {"figure": cast}).skeleton
+    kinds = {slot: slot.rpartition(".")[2] for slot in skeleton.value(ORDER)}
+    if unknown := {*(only or ()), *without} - {*kinds.values()}:
+        raise PackError(f"no slot is called {', '.join(sorted(unknown))}")
+    shown = [slot for slot, kind in kinds.items() if kind not in without and (only is None or kind in only)]
+    return f'<g transform="translate({x} {y}) scale({scale})">{skeleton.svg({ORDER: shown})}</g>'
 
 
 def locate(figure, bone, x=0, y=0):

@@ -118,12 +118,12 @@ skeleton("Girl_Phase2to6-13-14", Figure(MARIA, Pose(tilt=-2)), MARIA_ANIMATIONS)
 skeleton("Boy_Phase12-13-14", Figure(ALBERT), ALBERT_ANIMATIONS)
 
 
-def speaker(name, who, scale=0.78):
+def speaker(name, who, scale=0.74):
     """A bust that rises out of the panel's round ornament, whose middle lies 43 below the picture's."""
     figure = Figure(who, PLEASED(eyes="open", turn=0.4, tilt=-3))
     inside = define('<clipPath><path d="M0,0 H160 V145 H135 A58,58 0 0 1 19,145 H0Z"/></clipPath>')
     x, y = locate(figure, "skull")
-    picture(name, 160, 204, f'<g clip-path="{inside}">{still(figure, 77 - x * scale, 112 + y * scale, scale)}</g>')
+    picture(name, 160, 204, f'<g clip-path="{inside}">{still(figure, 77 - x * scale, 116 + y * scale, scale)}</g>')
 
 
 speaker("CommonStory_Girl.png", MARIA)
