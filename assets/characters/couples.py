@@ -26,8 +26,8 @@ def side_by_side(**outfits):
 
 
 def hugging(**outfits):
-    return couple(SIDEWAYS | LOVING(left=reach(112, 404, aim=-80, layer="round"), lean=-2, tilt=4, nod=-0.6,
-                                    right=reach(22, 400, "flat", aim=-80, elbow=(-70, 452), layer="over")),
+    return couple(SIDEWAYS | LOVING(left=reach(104, 392, aim=-75, layer="round"), lean=-2, tilt=4, nod=-0.6,
+                                    right=reach(6, 388, "flat", aim=-75, elbow=(-76, 450), layer="over")),
                   SIDEWAYS | LOVING(left=reach(-60, 440, layer="under"), lean=-2, tilt=-2, nod=0.6,
                                     right=reach(-4, 484, "flat", aim=-140, elbow=(62, 428))), 124, **outfits)
 

@@ -18,12 +18,12 @@ SHUT_EYES = {"closed": 9, "happy": -13}
 GAZES = {"ahead": (0, 0), "left": (-3.8, 0), "right": (3.8, 0), "up": (-1.5, -3.2), "down": (-1, 3)}
 
 # For the left and the right brow: how far it rises, and by how many degrees its inner end lifts.
-BROWS = {"calm": ((0, 0), (0, 0)), "raised": ((4, 4), (4, 4)), "sad": ((0.5, 19), (0.5, 19)),
-         "worried": ((3, 15), (3, 15)), "cross": ((-2.5, -15), (-2.5, -15)),
+BROWS = {"calm": ((0, 0), (0, 0)), "raised": ((4, 4), (4, 4)), "sad": ((0.5, 24), (0.5, 24)),
+         "worried": ((3, 19), (3, 19)), "cross": ((-2.5, -15), (-2.5, -15)),
          "puzzled": ((-1.5, -6), (4.5, 8))}
 
 # Half the width, how far the corners lift, and how far the jaw drops (0: the lips are closed).
-MOUTHS = {"smile": (12.5, 4.6, 0), "soft": (9, 2.4, 0), "flat": (7, -0.4, 0), "frown": (8.5, -4, 0),
+MOUTHS = {"smile": (12.5, 4.6, 0), "soft": (9, 2.4, 0), "flat": (7, -0.4, 0), "frown": (9.5, -3.6, 0),
           "kiss": (4, 0, 0), "grin": (13, 4.6, 8.5), "laugh": (13.5, 4.5, 14), "ah": (10, 2.5, 11),
           "ee": (11.5, 3, 6), "oh": (5.5, -3, 8), "gasp": (7.5, -5, 13), "wail": (9.5, -5, 7),
           "wince": (10.5, -3, 4.5)}

@@ -55,7 +55,8 @@ JUMP = Pose(step=(0, 26), left_leg=foot(-32, -4, toe=25), right_leg=foot(52, 22,
 
 # Legs. A seated figure's seat is SEAT_HEIGHT * size above its origin, and it faces left.
 SEAT_HEIGHT = 165
-SIT = Pose(seated=True, hips=(0, -135), left=hand(70, -136, aim=45), right=hand(66, -156, aim=35),
+SIT = Pose(seated=True, hips=(0, -135),
+           left=hand(78, -132, aim=50, elbow=(54, -80)), right=hand(66, -150, aim=40, elbow=(60, -80)),
            left_leg=foot(-104, knee=(-106, 176), toes="left"), right_leg=foot(-58, knee=(-68, 164), toes="left"))
 KNEEL = Pose(hips=(0, -140), twist=0.6, turn=-0.9, gaze="left", seated=True,
              left_leg=foot(-128, knee=(-136, 166), toes="left"),

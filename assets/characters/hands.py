@@ -5,7 +5,7 @@ import functools
 from pack.parts import drawing
 
 _CURLED = ("M-6,17 L-6,23", "M-2,18 L-2,25.5", "M2.2,18 L2.2,26.5", "M6.2,17 L6.2,25.5")
-_THUMB_ACROSS = "M5,7 Q12,14 6,19.5"
+_THUMB_ACROSS = "M4,7 Q9,14 3,20"
 
 # From the little finger to the thumb.
 SHAPES = {
@@ -38,5 +38,5 @@ def hand_drawing(colouring, shape):
     svg = f'<path d="{_PALM_SIDES}" fill="none" stroke="{colouring.skin_edge}"/>'
     svg += "".join(digit(finger, 4) for finger in fingers)
     if thumb == _THUMB_ACROSS:
-        return drawing(svg + palm + digit(thumb, 4.8) + f'<circle cx="2.4" cy="7" r="4.6" fill="{colouring.skin}"/>')
+        return drawing(svg + palm + digit(thumb, 4.8) + f'<circle cx="1.6" cy="6" r="4.2" fill="{colouring.skin}"/>')
     return drawing(svg + digit(thumb, 5) + palm)

@@ -35,6 +35,7 @@ _SLOTS = {"mane": "mane", "seat": "hips",
           "emote": "emote"}
 _DEPTH = {slot: depth for depth, slot in enumerate(_SLOTS)}
 _EYES_ABOVE_NECK = 48
+_VANISHED = 0.001  # scale keys multiply the setup scale, which therefore cannot be 0
 _GRIP = 24  # from the wrist to the middle of the fingers
 
 
@@ -89,7 +90,7 @@ class Scene:
         pictures = [pictures] if isinstance(pictures, Drawing) else pictures
         shown = None if settings["picture"] is None else Attachment(pictures[settings["picture"]])
         return {("translate", f"{name}.root"): settings["at"], ("rotate", f"{name}.root"): settings["angle"],
-                ("scale", f"{name}.root"): (settings["scale"],) * 2,
+                ("scale", f"{name}.root"): (max(settings["scale"], _VANISHED),) * 2,
                 ("attachment", name): shown, ("alpha", name): settings["alpha"]}
 
     def order(self, poses):

@@ -114,7 +114,7 @@ ALBERT_ANIMATIONS = SHARED | {
     "RingBell_Hi": clip(1.64, alternate(0.35, 1.3, 0.23, WAVE, WAVE_BACK), talk=(0.1, 1.1)),
 }
 
-skeleton("Girl_Phase2to6-13-14", Figure(MARIA, Pose(tilt=-2)), MARIA_ANIMATIONS)
+skeleton("Girl_Phase2to6-13-14", Figure(MARIA, Pose(tilt=-2, sway=2, lean=-3, left_leg=foot(-24))), MARIA_ANIMATIONS)
 skeleton("Boy_Phase12-13-14", Figure(ALBERT), ALBERT_ANIMATIONS)
 
 
