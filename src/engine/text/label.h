@@ -1,41 +1,17 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/scene/node.h"
+#include "engine/text/text_layout.h"
+#include "engine/text/text_style.h"
 
 namespace kh {
 
-/// A face, by asset file or by the name the system knows it under. If it cannot be had, the pack's
-/// "Fallback.ttf" stands in.
-struct Font {
-  std::string name;
-  bool isSystem = false;
-
-  static Font file(std::string_view file) { return {std::string(file), false}; }
-  static Font system(std::string_view family) { return {std::string(family), true}; }
-};
-
-enum class AlignX { Left, Centre, Right };
-enum class AlignY { Top, Centre, Bottom };
-
-struct TextStyle {
-  Font font;
-  /// The height of the em, in the label's units.
-  float size = 20;
-  /// Of the letters; the node's colour multiplies letters and outline alike.
-  Color color = kWhite;
-  /// The label's size, in which lines wrap at spaces. Without one the label is as large as its text.
-  Size box = {};
-  /// Whether text too large for the box is drawn smaller until it fits.
-  bool shrinkToFit = false;
-  AlignX alignX = AlignX::Left;
-  AlignY alignY = AlignY::Top;
-  bool bold = false;
-  int outline = 0;
-  Color outlineColor = kBlack;
-};
+class GlyphAtlas;
 
 /// UTF-8 text, anchored at its centre. Changing the text in every step is cheap.
 class Label : public Node {
@@ -51,9 +27,22 @@ class Label : public Node {
   const TextStyle& style() const { return style_; }
   Label& setStyle(TextStyle style);
 
+  void draw(Canvas& canvas, const Affine& toPixels) const override;
+
  private:
+  void layOut();
+  GlyphAtlas& keep(std::shared_ptr<GlyphAtlas>& atlas, Vec2 em, float spread) const;
+
+  std::string wholeText_;
   std::string text_;
   TextStyle style_;
+  std::shared_ptr<Typeface> face_;
+  TextLayout layout_;
+
+  // What the last drawing used.
+  mutable std::optional<Vec2> drawnScale_;
+  mutable std::shared_ptr<GlyphAtlas> letters_;
+  mutable std::shared_ptr<GlyphAtlas> outlines_;
 };
 
 }  // namespace kh
