@@ -11,12 +11,19 @@ namespace {
 constexpr const char* kFallbackFile = "Fallback.ttf";
 constexpr int kIdleAtlasesKept = 6;
 
+std::optional<std::string> fileOf(const Font& font) {
+  if (!font.isSystem) return font.name;
+  if (std::optional<std::string> installed = findSystemFont(font.name)) return installed;
+  const std::string standIn = font.name + ".ttf";
+  return files().exists(standIn) ? std::optional(standIn) : std::nullopt;
+}
+
 }  // namespace
 
 FontCache::FontCache() { preloadSystemFonts(); }
 
 std::shared_ptr<Typeface> FontCache::face(const Font& font) {
-  const std::optional<std::string> file = font.isSystem ? findSystemFont(font.name) : font.name;
+  const std::optional<std::string> file = fileOf(font);
   const std::shared_ptr<Typeface> wanted = file && !file->empty() ? open(*file) : nullptr;
   return wanted ? wanted : open(kFallbackFile);
 }

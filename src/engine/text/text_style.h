@@ -8,8 +8,8 @@
 
 namespace kh {
 
-/// A face, by asset file or by the name the system knows it under. If it cannot be had, the pack's
-/// "Fallback.ttf" stands in.
+/// A face, by asset file or by the name the system knows it under. A family the system lacks is looked for
+/// among the assets as "<family>.ttf". For what still cannot be had, the pack's "Fallback.ttf" stands in.
 struct Font {
   std::string name;
   bool isSystem = false;
