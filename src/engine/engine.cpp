@@ -16,6 +16,7 @@
 #include "engine/scene/director.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
+#include "engine/text/font_cache.h"
 
 namespace kh {
 namespace {
@@ -37,6 +38,7 @@ struct Engine::Services {
   Audio audio;
   std::optional<Canvas> canvas;
   TextureCache textures;
+  FontCache fonts;
   Input input;
   Director director;
 };
@@ -74,6 +76,7 @@ Settings& settings() { return current->settings; }
 Audio& audio() { return current->audio; }
 Canvas& canvas() { return current->canvas.value(); }
 TextureCache& textures() { return current->textures; }
+FontCache& fonts() { return current->fonts; }
 Input& input() { return current->input; }
 Director& director() { return current->director; }
 

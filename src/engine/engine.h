@@ -29,8 +29,8 @@ class StartupError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Owns the services. While one exists, `director()`, `input()`, `audio()`, `settings()`, `files()` and
-/// `textures()` reach them, and `canvas()` once the view is open. There is one at a time.
+/// Owns the services. While one exists, `director()`, `input()`, `audio()`, `settings()`, `files()`,
+/// `textures()` and `fonts()` reach them, and `canvas()` once the view is open. There is one at a time.
 class Engine {
  public:
   explicit Engine(EngineConfig config);
