@@ -19,30 +19,39 @@ float stockEm(float pixels) {
   return std::clamp(std::exp2(std::ceil(std::log2(pixels))), kSmallestStockEm, kLargestEm);
 }
 
-/// Draws upright letters of the atlas's own size, each of their pixels on one of the target's.
-void drawOnPixels(Canvas& canvas, GlyphAtlas& atlas, Letters letters, const Affine& toPixels, Color color) {
+/// A glyph and where it goes. A text's stamps are all gathered before any is drawn: a new glyph changes
+/// its page, and the device would first have to finish every quad that uses it.
+struct Stamp {
+  const Glyph* glyph;
+  Affine toPixels;
+};
+
+/// Upright letters of the atlas's own size, each of their pixels on one of the target's.
+std::vector<Stamp> stampsOnPixels(GlyphAtlas& atlas, Letters letters, const Affine& toPixels) {
   const auto phases = static_cast<float>(atlas.size().oversampling);
   const float up = std::copysign(1.f, toPixels.d);
+  std::vector<Stamp> stamps;
+  stamps.reserve(letters.size());
   for (const PlacedLetter& placed : letters) {
     const Vec2 pen = toPixels(placed.pen);
     const float x = std::round(pen.x * phases) / phases;
     const Glyph& glyph = atlas.glyph(placed.letter, static_cast<int>((x - std::floor(x)) * phases));
-    if (!glyph.page) continue;
     const Vec2 corner(std::floor(x) + glyph.offset.x, std::round(pen.y) + up * glyph.offset.y);
-    canvas.drawImage(*glyph.page, glyph.source, {1, 0, 0, up, corner.x, corner.y}, color);
+    stamps.push_back({&glyph, {1, 0, 0, up, corner.x, corner.y}});
   }
+  return stamps;
 }
 
-/// Draws letters under any transform; a pixel of the atlas is `texel` of the label's units.
-void drawFiltered(Canvas& canvas, GlyphAtlas& atlas, Letters letters, const Affine& toPixels, float texel,
-                  Color color) {
+/// Letters under any transform; a pixel of the atlas is `texel` of the label's units.
+std::vector<Stamp> filteredStamps(GlyphAtlas& atlas, Letters letters, const Affine& toPixels, float texel) {
+  std::vector<Stamp> stamps;
+  stamps.reserve(letters.size());
   for (const PlacedLetter& placed : letters) {
     const Glyph& glyph = atlas.glyph(placed.letter, 0);
-    if (!glyph.page) continue;
     const Vec2 corner = placed.pen + glyph.offset * texel;
-    canvas.drawImage(*glyph.page, glyph.source, toPixels * Affine{texel, 0, 0, texel, corner.x, corner.y},
-                     color);
+    stamps.push_back({&glyph, toPixels * Affine{texel, 0, 0, texel, corner.x, corner.y}});
   }
+  return stamps;
 }
 
 }  // namespace
@@ -93,10 +102,10 @@ void Label::draw(Canvas& canvas, const Affine& toPixels) const {
 
   const auto paint = [&](std::shared_ptr<GlyphAtlas>& held, float spread, Color color) {
     GlyphAtlas& atlas = keep(held, rasterEm, spread / texel);
-    if (isOnPixels) {
-      drawOnPixels(canvas, atlas, shown, toPixels, modulate(color, tint()));
-    } else {
-      drawFiltered(canvas, atlas, shown, toPixels, texel, modulate(color, tint()));
+    const std::vector<Stamp> stamps =
+        isOnPixels ? stampsOnPixels(atlas, shown, toPixels) : filteredStamps(atlas, shown, toPixels, texel);
+    for (const auto& [glyph, placement] : stamps) {
+      if (glyph->page) canvas.drawImage(*glyph->page, glyph->source, placement, modulate(color, tint()));
     }
   };
   if (style_.outline > 0)
