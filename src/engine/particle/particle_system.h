@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
+#include <vector>
 
+#include "engine/particle/emitter.h"
 #include "engine/scene/node.h"
 
 namespace kh {
@@ -17,6 +20,7 @@ class ParticleSystem : public Node {
   };
 
   explicit ParticleSystem(std::string_view file);
+  ~ParticleSystem() override;
 
   /// Emits no more; the particles under way finish.
   void stop();
@@ -27,8 +31,29 @@ class ParticleSystem : public Node {
 
   /// Free at first.
   ParticleSystem& setMotion(Motion motion);
-  /// Whether it leaves its parent once it has stopped and its last particle is gone.
+  /// Whether it leaves its parent once it has stopped and its last particle is gone. One that was
+  /// stopped before its first particle stays, waiting for a restart.
   ParticleSystem& setRemoveWhenDone(bool remove);
+
+  void draw(Canvas& canvas, const Affine& toPixels) const override;
+
+ protected:
+  void update(float seconds) override;
+
+ private:
+  struct Particle;
+
+  void emit(float seconds);
+
+  Emitter emitter_;
+  std::shared_ptr<Texture> texture_;
+  std::vector<Particle> particles_;
+  Motion motion_ = Motion::Free;
+  float elapsed_ = 0;
+  float due_ = 0;  // The fraction of a particle that earlier steps left over.
+  bool emitting_ = false;
+  bool hasEmitted_ = false;
+  bool removeWhenDone_ = false;
 };
 
 }  // namespace kh

@@ -10,11 +10,15 @@
 
 namespace kh {
 
+class Animator;
+class Texture;
+
 /// Bones, slots and animations as read from their files: never changed, and shared between nodes. It
 /// names its atlas pages but does not hold them, so keeping it costs no texture memory.
 struct SkeletonData;
 
-/// Null, after one log line, if either file is missing or damaged.
+/// Null, after one log line, if either file is missing or damaged. What the json holds beyond
+/// bones, slots, regions and their timelines is named in one log line and left out.
 std::shared_ptr<const SkeletonData> loadSkeletonData(std::string_view jsonFile, std::string_view atlasFile,
                                                      float scale = 1);
 
@@ -25,6 +29,7 @@ class Skeleton : public Node {
  public:
   /// With null data the node is empty and every call is harmless.
   explicit Skeleton(std::shared_ptr<const SkeletonData> data);
+  ~Skeleton() override;
 
   /// Replaces all that the track plays and has queued, blending briefly.
   void setAnimation(int track, std::string_view name, Loop loop = Loop::No);
@@ -50,6 +55,18 @@ class Skeleton : public Node {
   void resetSlots();
   /// Where the bone is in the current pose, in the node's space.
   Vec2 bonePosition(std::string_view bone) const;
+
+  void draw(Canvas& canvas, const Affine& toPixels) const override;
+  /// Round the slots that show something.
+  Rect contentBox() const override;
+
+ protected:
+  void update(float seconds) override;
+
+ private:
+  std::shared_ptr<const SkeletonData> data_;
+  std::vector<std::shared_ptr<Texture>> pages_;
+  std::unique_ptr<Animator> animator_;
 };
 
 }  // namespace kh
