@@ -75,6 +75,11 @@ struct Rect {
     const Vec2 low(std::max(x, other.x), std::max(y, other.y));
     return {low, {std::min(right(), other.right()) - low.x, std::min(top(), other.top()) - low.y}};
   }
+  /// The smallest box that holds both.
+  constexpr Rect united(const Rect& other) const {
+    const Vec2 low(std::min(x, other.x), std::min(y, other.y));
+    return {low, {std::max(right(), other.right()) - low.x, std::max(top(), other.top()) - low.y}};
+  }
   constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -51,11 +51,6 @@ void forEachShownSlot(const SkeletonData& data, Animator& animator, Visit visit)
   }
 }
 
-Rect united(const Rect& a, const Rect& b) {
-  const Vec2 low(std::min(a.x, b.x), std::min(a.y, b.y));
-  return {low, {std::max(a.right(), b.right()) - low.x, std::max(a.top(), b.top()) - low.y}};
-}
-
 }  // namespace
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data)
@@ -133,7 +128,7 @@ Rect Skeleton::contentBox() const {
   std::optional<Rect> box;
   forEachShownSlot(*data_, *animator_, [&](const auto& attachment, const Affine& toNode, Shade) {
     const Rect part = toNode.bounds({{}, attachment.source.size()});
-    box = box ? united(*box, part) : part;
+    box = box ? box->united(part) : part;
   });
   return box.value_or(Rect());
 }
