@@ -14,12 +14,12 @@ class Property {
  public:
   using Array = std::vector<Property>;
   using Dict = std::map<std::string, Property, std::less<>>;
-  using Value = std::variant<bool, float, std::string, Array, Dict>;
 
   /// The list's top value, or DamagedAsset.
   static Property parse(std::string_view xml);
 
-  explicit Property(Value value) : value_(std::move(value)) {}
+  template <class T>
+  explicit Property(T value) : value_(std::move(value)) {}
 
   bool flag() const;
   /// Always finite. A text that spells a number serves as well.
@@ -38,7 +38,7 @@ class Property {
   template <class T>
   const T& as(std::string_view kind) const;
 
-  Value value_;
+  std::variant<bool, float, std::string, Array, Dict> value_;
 };
 
 }  // namespace kh
