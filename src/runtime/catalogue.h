@@ -15,7 +15,9 @@ namespace kh {
 using SceneMaker = std::function<std::shared_ptr<Scene>()>;
 
 void registerScreen(std::string_view className, SceneMaker maker);
+void clearCatalogue();
 std::vector<std::string> screenNames();
+bool hasScreen(std::string_view className);
 
 /// A new scene holding that screen; null if the catalogue has none of that name.
 std::shared_ptr<Scene> createScreen(std::string_view className);

@@ -29,6 +29,9 @@ void ScaleInOutEffectOnce(Node& node);
 /// Does nothing while one of the two pulses above runs; carries no tag itself.
 void ScaleInOutEffect(Node& node, float delaySeconds);
 
+/// Does nothing.
+inline void efffet_Of_All_Phase(Node& /*first*/, Node& /*second*/, int /*kind*/) {}
+
 /// After the delay, springs to `point` in 1 s.
 void MoveToPositionEffect(Node& node, Vec2 point, float delaySeconds);
 /// After the delay the tool glides to `point` in 1 s, and there gives way to its picture in the panel.

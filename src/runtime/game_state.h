@@ -30,6 +30,8 @@ struct CachedSkeleton {
 struct GameState {
   // The story so far.
 
+  /// False until the calls that were posted before launch have been delivered.
+  bool hasLaunched = false;
   /// The number of the chapter being played, 1 to 19.
   int whichLevel = 1;
   /// Whether the opening story is still to be shown in this run.

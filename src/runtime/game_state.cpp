@@ -1,0 +1,7 @@
+#include "runtime/game_state.h"
+
+namespace kh {
+
+GameState game;
+
+}  // namespace kh

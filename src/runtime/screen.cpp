@@ -1,0 +1,54 @@
+#include "runtime/screen.h"
+
+#include "engine/audio/audio.h"
+#include "engine/input/input.h"
+#include "runtime/bridge/demo_class.h"
+#include "runtime/bridge/google_analytics.h"
+#include "runtime/design.h"
+#include "runtime/game_state.h"
+
+namespace kh {
+namespace {
+
+constexpr float kBackKeyDelay = 1;
+constexpr float kSqueeze = 0.8f;
+
+}  // namespace
+
+Screen::Screen(const Traits& traits)
+    : tapSound_(traits.tapSound),
+      touch_(listenToTouches({.began = [this](const Touch& touch) { return onTouchesBegan(record(touch)); },
+                              .moved = [this](const Touch& touch) { onTouchesMoved(record(touch)); },
+                              .ended = [this](const Touch& touch) { onTouchesEnded(record(touch)); },
+                              .swallows = traits.swallows})),
+      keys_(listenToKeys({.backReleased = [this] { onKeyReleased(); }, .enabled = false})) {
+  if (!traits.screenName.empty()) GoogleAnalytics::sendScreen(traits.screenName);
+  demoClass::LumoPromotion_ShowHomeScreenPopup(false);
+  demoClass::LumoPromotion_HideMoreButton();
+  scheduleOnce("EnableKeyBack", kBackKeyDelay, [this] { EnableKeyBack(); });
+  input().setEnabled(true);
+}
+
+void Screen::Touch_Method(float seconds) {
+  DisableTouch();
+  scheduleOnce("EnableTouch", seconds, [this] { EnableTouch(); });
+}
+
+void Screen::Tap_Sound() const { audio().playEffect(tapSound_); }
+
+void Screen::squeeze(Squeeze how) {
+  if (!game.isIphone5) return;
+  const bool isWide = winSize().width > winSize().height;
+  if (how == Squeeze::AlongLongerSide && !isWide) {
+    setScaleY(kSqueeze);
+  } else {
+    setScaleX(kSqueeze);
+  }
+}
+
+Vec2 Screen::record(const Touch& touch) {
+  lastTouch_ = touch;
+  return toLocal(touch.location);
+}
+
+}  // namespace kh
