@@ -4,9 +4,21 @@
 
 #include "app/module.h"
 #include "engine/base/trace.h"
+#include "engine/input/input.h"
 #include "engine/scene/director.h"
+#include "runtime/bridge/java.h"
 
 namespace kh {
+namespace {
+
+// The calls to the app's Java part that mean something on a desktop.
+void answerForJava(std::string_view method) {
+  if (method == "multitouchon") input().setMultiTouch(true);
+  if (method == "multitouchoff") input().setMultiTouch(false);
+  if (method == "getInstance") director().end();
+}
+
+}  // namespace
 
 Session::Tracing::Tracing(TraceSink sink) {
   if (!sink) return;
@@ -21,6 +33,7 @@ Session::Tracing::~Tracing() { observeTrace(nullptr); }
 
 Session::Session(const Options& options, TraceSink sink)
     : engine_(options.engine), tracing_(std::move(sink)), application_(startModule()) {
+  standInForJava(answerForJava);
   engine_.openView("Kindleheart", application_.glAttributes());
   application_.launch();
   if (!options.scene.empty() && !startAtScreen(options.scene)) {
