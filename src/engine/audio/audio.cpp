@@ -8,6 +8,7 @@
 #include <bitset>
 #include <filesystem>
 
+#include "engine/audio/mp3.h"
 #include "engine/base/log.h"
 #include "engine/base/trace.h"
 #include "engine/base/workers.h"
@@ -40,7 +41,7 @@ class Output {
  public:
   Output() {
     initialised_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    open_ = initialised_ && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;
+    open_ = initialised_ && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) == 0;
     if (!open_) {
       logError("no sound device, playing silently: {}", SDL_GetError());
       return;
@@ -67,6 +68,26 @@ class Output {
 }  // namespace
 
 struct Audio::Clip {
+  /// On failure returns why.
+  std::optional<std::string> decode(const fs::path& path) {
+    if (path.extension() == ".mp3") {
+      int rate = 0;
+      int channels = 0;
+      Mix_QuerySpec(&rate, nullptr, &channels);
+      std::string reason;
+      auto decodedSamples = decodeMp3(path, rate, channels, reason);
+      if (!decodedSamples) return reason;
+      samples = std::move(*decodedSamples);
+      chunk.reset(Mix_QuickLoad_RAW(samples.data(), static_cast<Uint32>(samples.size())));
+    } else {
+      chunk.reset(Mix_LoadWAV(path.c_str()));
+    }
+    if (!chunk) return Mix_GetError();
+    return std::nullopt;
+  }
+
+  /// What `chunk` points into, if it does not own its samples.
+  std::vector<std::uint8_t> samples;
   /// Belongs to the decoding thread until `decoded` is set; then null if the file was no good.
   std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{nullptr, Mix_FreeChunk};
   std::atomic<bool> decoded = false;
@@ -89,8 +110,7 @@ class Audio::Device {
     if (cachedBytes() > kCacheBytes) releaseUnused();
     auto clip = clips_[std::string(file)] = std::make_shared<Clip>();
     decoder_.submit([clip, path, name = std::string(file), &reports = files()] {
-      clip->chunk.reset(Mix_LoadWAV(path.c_str()));
-      if (!clip->chunk) reports.reportDamaged(name, Mix_GetError());
+      if (const auto failure = clip->decode(path)) reports.reportDamaged(name, *failure);
       clip->decoded = true;
     });
     return clip;
