@@ -30,6 +30,9 @@ fs::path defaultDataFolder() {
   return fs::path(home ? home : ".") / ".local/share/kindleheart";
 }
 
+// An unset shell variable gives an empty value, which must not pass for the option's absence.
+std::string refuseEmpty(const std::string& value) { return value.empty() ? "the name is empty" : ""; }
+
 Size parseSize(std::string_view text) {
   const auto side = [](std::string_view digits) {
     int value = 0;
@@ -60,12 +63,15 @@ std::optional<Options> parseOptions(int argc, const char* const* argv) {
   command.add_option("--assets", assets, "A folder searched before the default pack")
       ->check(CLI::ExistingDirectory.description(""))
       ->type_name("DIR");
-  command.add_option("--data", data, "The writable folder, for progress and the photo")->type_name("DIR");
+  command.add_option("--data", data, "The writable folder, for progress and the photo")
+      ->check(refuseEmpty)
+      ->type_name("DIR");
   command.add_option("--size", size, "Window size, at first 1280x768")->type_name("WxH");
   command.add_option("--scene", options.scene, "Open this screen instead of the splash")->type_name("CLASS");
   command.add_option("--seed", options.engine.seed, "Seed of the one random source")->type_name("N");
   command
       .add_option("--script", options.script, "Play a script (- is standard input) without window or sound")
+      ->check(refuseEmpty)
       ->type_name("FILE");
   command.footer(kScriptHelp);
   try {

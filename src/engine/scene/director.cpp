@@ -34,7 +34,12 @@ void postToFrameThread(std::function<void()> call) {
 
 Director::Director() = default;
 
-Director::~Director() = default;
+Director::~Director() {
+  // The scenes go while the director is whole: their destructors may still remove nodes.
+  stack_.clear();
+  running_.reset();
+  releaseRetired();
+}
 
 bool Director::isInTransition() const { return dynamic_cast<const Transition*>(running_.get()) != nullptr; }
 
@@ -100,19 +105,27 @@ void Director::gatherLive(Node& node) {
 }
 
 void Director::settle() {
-  if (!isChangePending()) return retired_.clear();
+  if (!isChangePending()) return releaseRetired();
 
   auto outgoing = std::exchange(running_, stack_.back());
-  if (running_->parent_) running_->parent_->takeChild(*running_);
   if (outgoing) outgoing->setOnStage(false);
+  // The scenes that a transition showed must not go down with it while they are on the stack.
+  for (const auto& scene : stack_) {
+    if (scene->parent_) scene->parent_->takeChild(*scene)->setVisible(true);
+  }
   if (auto* transition = dynamic_cast<Transition*>(running_.get())) transition->begin(outgoing);
   running_->setOnStage(true);
   input().setEnabled(true);
 
   outgoing.reset();
-  retired_.clear();
+  releaseRetired();
   textures().releaseUnused();
   audio().releaseUnused();
+}
+
+void Director::releaseRetired() {
+  // A node's destructor may retire further nodes.
+  while (!retired_.empty()) std::exchange(retired_, {}).clear();
 }
 
 void Director::draw() const {

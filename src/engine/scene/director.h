@@ -63,6 +63,7 @@ class Director {
  private:
   void announceNext();
   void advance();
+  void releaseRetired();
   void gatherLive(Node& node);
 
   Size winSize_;

@@ -74,6 +74,11 @@ bool Files::isFirstReport(std::string_view name) {
 }
 
 bool replaceFile(const fs::path& path, std::string_view bytes) {
+  // Renaming would put a plain file in the place of a device or a pipe.
+  if (std::error_code ignored; fs::is_other(path, ignored)) {
+    logError("{}: cannot be written: not a plain file", path.string());
+    return false;
+  }
   const fs::path draft = path.string() + ".part";
   if (writeDurably(draft, bytes) && ::rename(draft.c_str(), path.c_str()) == 0) return true;
   logError("{}: cannot be written: {}", path.string(), std::strerror(errno));

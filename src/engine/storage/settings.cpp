@@ -41,6 +41,12 @@ void bindText(const Statement& statement, int index, const std::string& text) {
   checked(sqlite3_bind_text64(statement.get(), index, text.c_str(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
 }
 
+std::string toUri(const fs::path& file) {
+  std::string uri = "file:";
+  for (const char byte : file.string()) uri += fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+  return uri;
+}
+
 /// Junk, and a number that `T` cannot hold, read as 0.
 template <class T>
 T parseNumber(std::string_view text) {
@@ -56,17 +62,25 @@ T parseNumber(std::string_view text) {
 class Settings::Store {
  public:
   explicit Store(const fs::path& file) {
-    sqlite3* handle = nullptr;
-    const int code = sqlite3_open(file.c_str(), &handle);
-    database_.reset(handle);
-    checked(code);
-    sqlite3_busy_timeout(handle, kBusyMilliseconds);
+    connect(toUri(file));
+    sqlite3_busy_timeout(database_.get(), kBusyMilliseconds);
     // With a write-ahead log, NORMAL lets a commit skip the wait for the disk and still survive a power cut
     // whole or not at all.
     execute(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
         "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
     put_ = prepare("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)");
+  }
+
+  /// For a place where not even a lock can be written. Gives nothing rather than throw.
+  static Values salvage(const fs::path& file) {
+    try {
+      Store store;
+      store.connect(toUri(file) + "?mode=ro&immutable=1");
+      return store.readAll();
+    } catch (const StoreError&) {
+      return {};
+    }
   }
 
   Values readAll() {
@@ -90,6 +104,16 @@ class Settings::Store {
  private:
   /// Long enough for another copy of the game to finish a flush, short enough not to be seen.
   static constexpr int kBusyMilliseconds = 20;
+
+  Store() = default;
+
+  void connect(const std::string& uri) {
+    sqlite3* handle = nullptr;
+    const int code = sqlite3_open_v2(uri.c_str(), &handle,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+    database_.reset(handle);
+    checked(code);
+  }
 
   void execute(const char* sql) { checked(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr)); }
 
@@ -120,6 +144,7 @@ Settings::Settings(fs::path file) : file_(std::move(file)) {
       open();
     }
   } catch (const StoreError& error) {
+    values_ = Store::salvage(file_);
     reportUnwritable(error.what());
   }
 }
