@@ -29,9 +29,7 @@ Engine::Services* current = nullptr;
 /// Each may use those above it for as long as it lives.
 struct Engine::Services {
   explicit Services(const EngineConfig& config)
-      : files(config.assetFolders, config.writableFolder),
-        settings(files.writableFolder() / "settings.db"),
-        audio(config.sound) {}
+      : files(config.assetFolders, config.writableFolder), settings(files.writableFolder() / "settings.db") {}
 
   Files files;
   Settings settings;
@@ -62,6 +60,8 @@ bool Engine::hasView() const { return services_->canvas.has_value(); }
 
 void Engine::openView(const std::string& title, const GlAttributes& attributes) {
   services_->canvas.emplace(openWindow(title, config_, attributes));
+  // Only now, so that a machine with no display hears that alone, without the sound drivers' complaints.
+  if (config_.sound) services_->audio.openDevice();
 }
 
 void Engine::openUrl(const std::string& url) const {

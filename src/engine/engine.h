@@ -41,7 +41,7 @@ class Engine {
   const EngineConfig& config() const { return config_; }
 
   bool hasView() const;
-  /// Opens the window and its canvas, or throws StartupError.
+  /// Opens the window, its canvas and the sound device, or throws StartupError.
   void openView(const std::string& title, const GlAttributes& attributes = {});
 
   /// Shows a web page in the player's browser, without a shell.

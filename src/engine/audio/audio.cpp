@@ -100,6 +100,8 @@ class Audio::Device {
   bool isOpen() const { return output_.isOpen(); }
 
   void playMusic(std::string_view file, const fs::path& path) {
+    // SDL_mixer would let its decoder fill the log with complaints.
+    if (path.extension() == ".mp3" && !isMp3(path)) return files().reportDamaged(file, kNotMp3);
     music_.reset(Mix_LoadMUS(path.c_str()));
     if (!music_ || Mix_PlayMusic(music_.get(), -1) != 0) files().reportDamaged(file, Mix_GetError());
   }
@@ -152,15 +154,16 @@ class Audio::Device {
   Workers decoder_{1};
 };
 
-Audio::Audio(bool useDevice) {
-  if (!useDevice) return;
+Audio::Audio() = default;
+
+Audio::~Audio() = default;
+
+void Audio::openDevice() {
   device_ = std::make_unique<Device>();
   if (!device_->isOpen()) device_.reset();
   setMusicVolume(musicVolume_);
   setEffectVolume(effectVolume_);
 }
-
-Audio::~Audio() = default;
 
 void Audio::playMusic(std::string_view file) {
   // `file` may be a view of music_.

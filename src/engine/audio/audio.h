@@ -18,8 +18,11 @@ using SoundId = unsigned int;
 /// silently.
 class Audio {
  public:
-  explicit Audio(bool useDevice);
+  Audio();
   ~Audio();
+
+  /// Looks for a sound device, once and before anything plays. Finding none is logged.
+  void openDevice();
 
   /// Replaces the music with `file`, looping from its start.
   void playMusic(std::string_view file);

@@ -7,6 +7,24 @@
 #include <memory>
 
 namespace kh {
+namespace {
+
+using Decoder = std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)>;
+
+Decoder open(const std::filesystem::path& path) {
+  Decoder file(mpg123_new(nullptr, nullptr), mpg123_delete);
+  if (!file) return file;
+  mpg123_param(file.get(), MPG123_ADD_FLAGS, MPG123_QUIET, 0);
+  if (mpg123_open_fixed(file.get(), path.c_str(), MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16) !=
+      MPG123_OK) {
+    file.reset();
+  }
+  return file;
+}
+
+}  // namespace
+
+bool isMp3(const std::filesystem::path& path) { return open(path) != nullptr; }
 
 std::optional<std::vector<std::uint8_t>> decodeMp3(const std::filesystem::path& path, int rate, int channels,
                                                    std::string& reason) {
@@ -15,15 +33,9 @@ std::optional<std::vector<std::uint8_t>> decodeMp3(const std::filesystem::path& 
     return std::nullopt;
   };
 
-  const std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)> file(mpg123_new(nullptr, nullptr),
-                                                                      mpg123_delete);
-  if (!file) return fail("no MP3 decoder");
-  mpg123_param(file.get(), MPG123_ADD_FLAGS, MPG123_QUIET, 0);
+  const Decoder file = open(path);
+  if (!file) return fail(kNotMp3);
   long fileRate = 0;
-  if (mpg123_open_fixed(file.get(), path.c_str(), MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16) !=
-      MPG123_OK) {
-    return fail("not an MP3 file");
-  }
   int fileChannels = 0;
   mpg123_getformat(file.get(), &fileRate, &fileChannels, nullptr);
 

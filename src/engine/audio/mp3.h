@@ -8,6 +8,11 @@
 
 namespace kh {
 
+inline constexpr const char* kNotMp3 = "not an MP3 file";
+
+/// Whether the file begins as an MP3 file does. Quick enough for the frame.
+bool isMp3(const std::filesystem::path& path);
+
 /// Reads an MP3 file into interleaved 16-bit samples of the given rate and channel count. On failure
 /// `reason` says why. Any thread may call it.
 ///

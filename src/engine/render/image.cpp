@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <memory>
 
@@ -20,9 +21,25 @@ Surface surfaceOver(const Image& image) {
           SDL_FreeSurface};
 }
 
+// Through SDL_image, libpng would print its reason for refusing a file rather than hand it over.
+std::optional<Image> decodePng(std::string_view bytes, std::string& reason) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  const std::unique_ptr<png_image, decltype(&png_image_free)> reading(&png, png_image_free);
+  if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+    png.format = PNG_FORMAT_RGBA;
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return image;
+  }
+  reason = png.message;
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Image> Image::decode(std::string_view bytes, std::string& reason) {
+  if (bytes.starts_with("\x89PNG")) return decodePng(bytes, reason);
   const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
                        SDL_FreeSurface);
   if (!loaded) {

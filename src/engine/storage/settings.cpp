@@ -69,6 +69,7 @@ class Settings::Store {
     execute(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
         "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
+    checkIntegrity();
     put_ = prepare("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)");
   }
 
@@ -121,6 +122,13 @@ class Settings::Store {
     sqlite3_stmt* statement = nullptr;
     checked(sqlite3_prepare_v2(database_.get(), sql, -1, &statement, nullptr));
     return {statement, sqlite3_finalize};
+  }
+
+  /// A file that is cut short can otherwise pass for an empty store.
+  void checkIntegrity() {
+    const Statement verdict = prepare("PRAGMA quick_check(1)");
+    checked(sqlite3_step(verdict.get()));
+    if (columnText(verdict, 0) != "ok") throw StoreError(SQLITE_CORRUPT);
   }
 
   void put(const std::string& key, const std::string& value) {

@@ -29,6 +29,8 @@ class Variable {
 /// Mixes for real, through the SDL driver that writes its output to a file.
 class MixingTest : public Stage {
  protected:
+  MixingTest() { audio().openDevice(); }
+
   /// A sound whose every sample is `level`, so that a mix shows as a sum.
   void writeLevel(std::string_view name, std::uint16_t level, std::uint32_t frames = 4410) const {
     std::string wave;
@@ -66,7 +68,7 @@ class MixingTest : public Stage {
 
   bool eventually(const std::function<bool()>& holds) {
     for (int tries = 0; tries < 5000; ++tries) {
-      mixer.update();
+      audio().update();
       if (holds()) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -80,48 +82,47 @@ class MixingTest : public Stage {
   Variable driver{"SDL_AUDIODRIVER", "disk"};
   Variable file{"SDL_DISKAUDIOFILE", output};
   Variable delay{"SDL_DISKAUDIODELAY", "2"};
-  Audio mixer{true};
 };
 
 TEST_F(MixingTest, MusicAndManyEffectsAddUpUnderTheirOwnVolumes) {
   writeLevel("music.wav", 1000);
   writeLevel("hum.wav", 100);
-  mixer.playMusic("music.wav");
+  audio().playMusic("music.wav");
   SoundId last = 0;
-  for (int i = 0; i < 30; ++i) last = mixer.playEffect("hum.wav", Loop::Yes);
+  for (int i = 0; i < 30; ++i) last = audio().playEffect("hum.wav", Loop::Yes);
   EXPECT_TRUE(reaches(4000));
-  mixer.stopEffect(last);
-  mixer.releaseUnused();
+  audio().stopEffect(last);
+  audio().releaseUnused();
   EXPECT_TRUE(reaches(3900));
-  mixer.setEffectVolume(0.5f);
-  mixer.playEffect("hum.wav", Loop::Yes);
+  audio().setEffectVolume(0.5f);
+  audio().playEffect("hum.wav", Loop::Yes);
   EXPECT_TRUE(reaches(2500));
-  mixer.stopAllEffects();
-  mixer.setMusicVolume(0.25f);
-  mixer.playMusic(mixer.music());
+  audio().stopAllEffects();
+  audio().setMusicVolume(0.25f);
+  audio().playMusic(audio().music());
   EXPECT_TRUE(reaches(250));
-  mixer.stopMusic();
+  audio().stopMusic();
   EXPECT_TRUE(reaches(0));
 }
 
 TEST_F(MixingTest, StaleIdStopsNothing) {
   writeLevel("click.wav", 7, 100);
   writeLevel("hum.wav", 100);
-  const SoundId click = mixer.playEffect("click.wav");
-  ASSERT_TRUE(eventually([&] { return !mixer.isPlaying(click); }));
-  const SoundId cutBeforeDecoded = mixer.playEffect("hum.wav", Loop::Yes);
-  mixer.stopEffect(cutBeforeDecoded);
-  mixer.playEffect("hum.wav", Loop::Yes);
+  const SoundId click = audio().playEffect("click.wav");
+  ASSERT_TRUE(eventually([&] { return !audio().isPlaying(click); }));
+  const SoundId cutBeforeDecoded = audio().playEffect("hum.wav", Loop::Yes);
+  audio().stopEffect(cutBeforeDecoded);
+  audio().playEffect("hum.wav", Loop::Yes);
   ASSERT_TRUE(reaches(100));
 
-  for (const SoundId stale : {click, cutBeforeDecoded, SoundId{0}}) mixer.stopEffect(stale);
-  mixer.playEffect("click.wav", Loop::Yes);
+  for (const SoundId stale : {click, cutBeforeDecoded, SoundId{0}}) audio().stopEffect(stale);
+  audio().playEffect("click.wav", Loop::Yes);
   EXPECT_TRUE(reaches(107));
 }
 
 TEST_F(MixingTest, Mp3SoundsAtItsOwnPitchAndLevel) {
   writeTone("tone.mp3");
-  mixer.playEffect("tone.mp3", Loop::Yes);
+  audio().playEffect("tone.mp3", Loop::Yes);
   EXPECT_TRUE(eventually([&] {
     const std::vector<int> tenth = latest(4410);
     int rises = 0;
@@ -142,10 +143,10 @@ TEST_F(MixingTest, DamagedSoundGivesOneLineAndEnds) {
       const std::string name = kind + damage;
       for (int time = 0; time < 2; ++time) {
         if (kind == "music") {
-          mixer.playMusic(name);
+          audio().playMusic(name);
         } else {
-          const SoundId id = mixer.playEffect(name, Loop::Yes);
-          EXPECT_TRUE(eventually([&] { return !mixer.isPlaying(id); })) << name;
+          const SoundId id = audio().playEffect(name, Loop::Yes);
+          EXPECT_TRUE(eventually([&] { return !audio().isPlaying(id); })) << name;
         }
       }
       EXPECT_THAT(log.takeErrors(), ElementsAre(StartsWith(name + ": ")));
@@ -158,16 +159,16 @@ using SilentAudioTest = Stage;
 TEST_F(SilentAudioTest, WithoutADeviceTheGameStillTracesAndKeepsItsBooks) {
   const Variable driver("SDL_AUDIODRIVER", "none");
   assets.write("tap.mp3", "x");
-  Audio silent(true);
+  audio().openDevice();
   EXPECT_THAT(log.takeErrors(), ElementsAre(StartsWith("no sound device")));
 
-  const SoundId nothing = silent.playEffect("");
-  const SoundId loop = silent.playEffect("tap.mp3", Loop::Yes);
-  silent.playMusic("absent.mp3");
-  silent.update();
+  const SoundId nothing = audio().playEffect("");
+  const SoundId loop = audio().playEffect("tap.mp3", Loop::Yes);
+  audio().playMusic("absent.mp3");
+  audio().update();
   EXPECT_NE(nothing, 0u);
-  silent.stopEffect(nothing);
-  EXPECT_TRUE(silent.isPlaying(loop));
+  audio().stopEffect(nothing);
+  EXPECT_TRUE(audio().isPlaying(loop));
   EXPECT_THAT(traced, ElementsAre("sound tap.mp3", "music absent.mp3", "missing absent.mp3"));
 }
 
