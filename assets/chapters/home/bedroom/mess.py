@@ -6,7 +6,7 @@ from kit import *
 
 litter("Ph3", snack_packet(), crushed_can(), banana_peel(), apple_core(), paper_ball())
 
-sprite("Ph2_MainDust_1.png", 136, 136, cobweb(136))
+sprite("Ph2_MainDust_1.png", 140, 140, corner_cobweb())
 for n, (w, h) in enumerate(((96, 84), (92, 92), (140, 64), (116, 68), (130, 66), (104, 70), (104, 76), (110, 60)), 4):
     sprite(f"Ph2_MainDust_{n}.png", w, h, dust(w, h, n))
 

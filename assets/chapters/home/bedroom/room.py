@@ -63,7 +63,7 @@ def _bookcase():
 
 def _furniture():
     return join(
-        at(276, 596, framed(84, 104, prop("tulip", 0, 2, 62))), at(192, 556, framed(62, 76, glossy_heart(0, 2, 34), colour=CREAM, mount=MINT, oval=True)),
+        at(276, 596, framed(84, 104, prop("tulip", 0, 2, 62))), at(200, 536, framed(56, 66, glossy_heart(0, 2, 28), colour=CREAM, mount=MINT, oval=True)),
         at(846, 548, wall_clock(34)),
         at(104, 706, string_lights(220, 22), move(682, 0, string_lights(114, 14))),
         at(200, 252, drawers(116, 128, CREAM, 2, fronts=LILAC), move(-14, -128, table_lamp(104, PEACH, TEAL)), standing("alarm-clock", 36, -126, 36)),

@@ -31,20 +31,30 @@ def dust(w, h, seed):
                  for across in (-0.22, 0.04, 0.25)))
 
 
-def cobweb(size):
-    """Spun across the top left corner of a `size` square, with its spider."""
-    spokes = [polar(reach, angle) for reach, angle in ((136, 91), (122, 113), (120, 135), (122, 157), (136, 179))]
+def _web(spokes, haze, drop):
+    """Spun from the origin along `spokes` (reach, angle); its spider hangs between the two points of `drop`."""
+    ends = [polar(*spoke) for spoke in spokes]
 
     def ring(part):
         return "".join(f"M{ax * part:.1f} {ay * part:.1f}Q{(ax + bx) * part * 0.41:.1f} {(ay + by) * part * 0.41:.1f} "
-                       f"{bx * part:.1f} {by * part:.1f}" for (ax, ay), (bx, by) in zip(spokes, spokes[1:]))
+                       f"{bx * part:.1f} {by * part:.1f}" for (ax, ay), (bx, by) in zip(ends, ends[1:]))
 
-    threads = "".join(f"M0 0L{x:.1f} {y:.1f}" for x, y in spokes) + join(ring(part) for part in spread(0.24, 0.92, 5))
+    threads = join((f"M0 0L{x:.1f} {y:.1f}" for x, y in ends), (ring(part) for part in spread(0.24, 0.92, 5)), curve(drop))
     legs = (stroke(f"M5 {y}q9 {bend - 5} 13 {bend + 3}", INK, 2) for y, bend in ((-5, -9), (-2, -3), (2, 2), (5, 7)))
     spider = join(mirrored(legs), circle(0, 0, 10.5, ball(PLUM)), mirrored(circle(4, 1, 3.8, WHITE), circle(3.5, 2, 1.8, INK)))
-    return move(-size / 2, -size / 2, path("M0 0H126Q70 70 0 126Z", radial((DUST, 0.75), (DUST, 0.4), (DUST, 0), centre=(0, 0), r=1)),
-                stroke(threads + "M86 84V116", darken(DUST, 0.3), 3.6, opacity=0.55), stroke(threads + "M86 84V116", WHITE, 1.8),
-                move(86, 122, spider), scale=size / 140)
+    return join(polygon([(0, 0), *ends], radial((DUST, 0.75), (DUST, 0.4), (DUST, 0), centre=haze, r=1)),
+                stroke(threads, darken(DUST, 0.3), 3.6, opacity=0.55), stroke(threads, WHITE, 1.8), move(*drop[1], spider))
+
+
+def corner_cobweb():
+    """Spun across the top left corner of a square of 140."""
+    return move(-70, -70, _web(((136, 91), (122, 113), (120, 135), (122, 157), (136, 179)), (0, 0), [(80, 80), (80, 118)]))
+
+
+def hanging_cobweb():
+    """Hangs from the top of a square of 140."""
+    return move(0, -66, _web(((66, 91), (70, 122), (84, 152), (92, 182), (82, 211), (70, 240), (66, 269)), (0.5, 0),
+                             [(36, 68), (36, 112)]))
 
 
 def _footprint(x, y, heading):
