@@ -49,12 +49,18 @@ def eyes(colouring, shape="open", gaze="ahead"):
     return drawing(pair)
 
 
-def _open_eye(colouring, top, bottom, droop, gaze, side):
-    """The eye on the right of the picture; `side` keeps the gaze and the light from being mirrored."""
+def eye_outline(top, bottom, droop):
+    """The upper lid, the whole opening and the outer corner's height, about the eye's own centre."""
     corner = 0.5 + droop * 0.7
     lid = f"M-12,4 C-12,{4 - top * .8:.2f} -6,{-top} 1,{-top + droop * .3:.2f} C7,{-top + droop * .7:.2f} " \
           f"12,{-top * .55 + droop:.2f} 13.5,{corner:.2f}"
     opening = f"{lid} C13,{bottom * .75:.2f} 7,{bottom} 1,{bottom} C-5,{bottom} -10,{bottom * .85:.2f} -12,4Z"
+    return lid, opening, corner
+
+
+def _open_eye(colouring, top, bottom, droop, gaze, side):
+    """The eye on the right of the picture; `side` keeps the gaze and the light from being mirrored."""
+    lid, opening, corner = eye_outline(top, bottom, droop)
     dark, light = colouring.iris
     iris = define(f'<linearGradient x2="0" y2="1"><stop offset=".25" stop-color="{dark}"/>'
                   f'<stop offset="1" stop-color="{light}"/></linearGradient>')

@@ -6,9 +6,12 @@ from .registry import declare, file_digest
 
 
 def picture(name, width, height, *body):
-    """Declares a PNG of that size in pixels, drawn by SVG fragments (origin top left, y down)."""
-    if not name.endswith(".png"):
-        raise PackError(f"{name}: a picture's name ends in .png")
+    """Declares a PNG of that size in pixels, drawn by SVG fragments (origin top left, y down).
+
+    Where the game asks for a ".jpg", the file is a PNG all the same: pictures are read by content.
+    """
+    if not name.endswith((".png", ".jpg")):
+        raise PackError(f"{name}: a picture's name ends in .png or .jpg")
     width, height, body = round(width), round(height), _join(body)
     declare(name, (width, height, body, _prop_version(body)),
             lambda folder: render(width, height, body, folder / name))
