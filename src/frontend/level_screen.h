@@ -42,7 +42,7 @@ class LevelScreen : public Screen, public Creatable<LevelScreen> {
   void beginLeaving();
 
   ParticleSetup& particles_;
-  Sprite* home_ = nullptr;
+  Sprite& home_;
   std::vector<Place> places_;
 };
 

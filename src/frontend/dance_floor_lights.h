@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace kh {
+
+/// Adds, at z 1, three pools of light that change colour and wander over the floor round (300, 155).
+void addDanceFloorLights(Node& screen);
+
+}  // namespace kh

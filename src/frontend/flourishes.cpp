@@ -1,0 +1,36 @@
+#include "frontend/flourishes.h"
+
+#include "runtime/factories.h"
+#include "runtime/skeletons.h"
+
+namespace kh {
+
+ActionPtr sway(float seconds, float degrees) {
+  return forever(sequence(rotateTo(seconds, degrees), rotateTo(seconds, -degrees)));
+}
+
+ActionPtr wobbleIn(float delaySeconds, float fromScale) {
+  constexpr float kSwing = 0.27f;
+  return sequence(delay(delaySeconds), scaleTo(0, fromScale), scaleTo(kSwing, 0.9f), scaleTo(kSwing, 1.1f),
+                  scaleTo(kSwing, 1));
+}
+
+std::vector<std::string> numberedPictures(std::string_view pattern, int count) {
+  std::vector<std::string> pictures;
+  for (int number = 1; number <= count; ++number) pictures.push_back(getFormatedString(pattern, number));
+  return pictures;
+}
+
+Skeleton& addFigure(Node& parent, std::string_view name, std::string_view animation, Vec2 feet, float scale,
+                    int z) {
+  const std::string stem(name);
+  Skeleton& figure = createSkeletonAnimation(parent, stem + ".json", stem + ".atlas", scale, feet, z);
+  figure.setAnimation(kActingTrack, animation, Loop::Yes);
+  return figure;
+}
+
+void queueActs(Skeleton& figure, std::initializer_list<std::string_view> animations) {
+  for (const std::string_view animation : animations) figure.addAnimation(kActingTrack, animation);
+}
+
+}  // namespace kh
