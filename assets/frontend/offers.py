@@ -1,0 +1,26 @@
+"""The rate-us and update popups and the more-games panel. The game letters them itself."""
+
+from kit import *
+
+
+def gold_star(x, y, r, rotate=0):
+    return move(x, y, shadowed(outlined(solid(star(0, 0, r, ball(GOLD)), depth=r / 9), width=3), dy=3, soft=2), rotate=rotate)
+
+
+sprite("RateUs_Popup1.png", 700, 500, move(0, 14, panel(700, 430, ROSE, PEACH), move(0, -92, rays(120, 14, WHITE, 0.8), scale=(2.6, 0.7))),
+       move(0, -185, banner(420, 84)),
+       (gold_star(92 * i, -96 + 4 * i * i, 48 - 4 * abs(i), 9 * i) for i in range(-2, 3)),
+       mirrored(glossy_heart(282, 150, 44, ROSE, 16), glossy_heart(250, 176, 24, CORAL, -10)))
+
+sprite("Update_Popup.png", 466, 390, move(0, 12, panel(466, 366, ROSE, PEACH)), move(0, -140, banner(400, 92)))
+sprite("Update_BtnYes.png", 188, 76, pill_button(188, 76, mix(GOLD, CORAL, 0.45)))
+sprite("Update_BtnNo.png", 188, 76, pill_button(188, 76, mix(TEAL, AQUA, 0.5)))
+
+sprite("MGPopupBG.png", 660, 510, panel(660, 510, TEAL), move(0, -202, block(-250, -36, 500, 74, AQUA, 30), box(-213, 0, 62, 52, BUTTER, 16)),
+       move(0, -10, box(0, 0, 560, 296, hearts(lighten(BLUSH, 0.55), lighten(BLUSH, 0.2)), 20), prop("video-game", 0, 0, 150, LILAC, opacity=0.6)))
+sprite("MGClose.png", 76, 76, round_button(76, RED, icon("cross")))
+sprite("MGDownloadBTN.png", 290, 94, pill_button(290, 94, LEAF))
+sprite("MGDownloadSymbol.png", 56, 56, move(3, -3, icon("download"), scale=0.85))
+sprite("MGCancelBTN.png", 190, 84, pill_button(190, 84, CORAL))
+sprite("MGPopupSlideDot1.png", 26, 26, circle(0, 0, 8, STONE))
+sprite("MGPopupSlideDot2.png", 26, 26, glossy_heart(0, 0, 24))
