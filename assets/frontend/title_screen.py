@@ -120,10 +120,6 @@ picture("MS_Rays.png", 560, 780, blur(7, (
     polygon([(280, 0), (280 + x - 62, 760), (280 + x + 62, 760)], linear((colour, 0.55), (colour, 0.22, 0.6), (colour, 0)))
     for x, colour in ((-190, WHITE), (0, "#fff8d0"), (190, WHITE)))))
 
-for number, colour in enumerate(("#ff9ec4", "#8ff0f0", "#ffe98a"), 1):
-    sprite(f"Ph18_Lighting_{number}.png", 190, 70,
-           move(0, 0, glow(0, 0, 94, colour, 0.9), circle(0, 0, 56, colour, opacity=0.3), heart(0, 0, 58, WHITE, opacity=0.5), scale=(1, 0.36)))
-
 
 def glints(w, h, count, size, seed):
     return scatter(20 - w / 2, 20 - h / 2, w - 40, h - 40, count, lambda x, y, chance: (

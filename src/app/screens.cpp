@@ -3,7 +3,15 @@
 #include <functional>
 #include <map>
 
+#include "chapters/home/story/starting_story.h"
+#include "frontend/level_screen.h"
+#include "frontend/loading_screen.h"
+#include "frontend/main_screen.h"
+#include "frontend/more_app_button.h"
+#include "frontend/more_games_screen.h"
+#include "frontend/rate_us_popup.h"
 #include "frontend/splash_screen.h"
+#include "frontend/update_app_popup.h"
 #include "runtime/catalogue.h"
 #include "runtime/game_state.h"
 
@@ -16,7 +24,7 @@ std::map<std::string_view, std::function<void()>> preludes;
 // [] { game.whichLevel = 16; } for a scene in the middle of a chapter.
 template <class T>
 void add(std::string_view className, std::function<void()> prelude = {}) {
-  registerScreen(className, &T::createScene);
+  registerScreen(className, [] { return T::createScene(); });
   if (prelude) preludes[className] = std::move(prelude);
 }
 
@@ -25,6 +33,14 @@ void add(std::string_view className, std::function<void()> prelude = {}) {
 void fillCatalogue() {
   clearCatalogue();
   add<SplashScreen>("SplashScreen");
+  add<MainScreen>("MainScreen");
+  add<StartingStory>("StartingStory");
+  add<LevelScreen>("LevelScreen");
+  add<RateUsPopup>("RateUsPopup");
+  add<UpdateAppPopup>("UpdateAppPopup");
+  add<MoreAppBTNCommon>("MoreAppBTNCommon");
+  add<MoreGamesScreen>("MoreGamesScreen");
+  add<LoadingScreen>("LoadingScreen");
 }
 
 void prepareDirectStart(std::string_view className) {
