@@ -1,7 +1,6 @@
 #include "frontend/flourishes.h"
 
 #include "runtime/factories.h"
-#include "runtime/skeletons.h"
 
 namespace kh {
 
@@ -21,10 +20,8 @@ std::vector<std::string> numberedPictures(std::string_view pattern, int count) {
   return pictures;
 }
 
-Skeleton& addFigure(Node& parent, std::string_view name, std::string_view animation, Vec2 feet, float scale,
-                    int z) {
-  const std::string stem(name);
-  Skeleton& figure = createSkeletonAnimation(parent, stem + ".json", stem + ".atlas", scale, feet, z);
+Skeleton& looping(Skeleton& figure, std::string_view animation, float scale) {
+  figure.setScale(scale);
   figure.setAnimation(kActingTrack, animation, Loop::Yes);
   return figure;
 }

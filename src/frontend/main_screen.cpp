@@ -82,7 +82,7 @@ MainScreen::MainScreen()
       play_(addButton(*this, "MS_Play.png", {790, 275}, 0)),
       soundSwitch_(addButton(*this, "Setting_SoundOn.png", {935 + game.I5_Width, 280}, 0.2f)),
       microphoneSwitch_(addButton(*this, "Setting_MicOn.png", {935 + game.I5_Width, 390}, 0.5f)),
-      couple_(addFigure(*this, "pose 15", "B_R_Idle", {310, 75}, 0.5f, 10)),
+      couple_(looping(addFigure(*this, "pose 15", {310, 75}, 10), "B_R_Idle", 0.5f)),
       privacyLink_(addPrivacyLink(*this)) {
   audio().stopMusic();
   audio().playMusic("main screen music.mp3");

@@ -20,7 +20,8 @@ class QuestionPopup : public Screen {
   QuestionPopup();
 
   /// Adds white, bold, outlined words. `layout` gives their size, box and alignment.
-  static Label& addWords(Node& parent, std::string_view words, Vec2 position, Color outline, TextStyle layout);
+  static Label& addWords(Node& parent, std::string_view words, Vec2 position, Color outline,
+                         TextStyle layout);
 
   /// Adds a button that is neither seen nor hit until it wobbles in after the delay.
   static Sprite& addButton(Node& parent, std::string_view picture, Vec2 position, float delaySeconds);

@@ -1,10 +1,10 @@
 #include "frontend/town_life.h"
 
 #include <array>
-#include <span>
 
 #include "engine/base/random.h"
 #include "frontend/flourishes.h"
+#include "frontend/idle.h"
 #include "runtime/custom_actions.h"
 #include "runtime/design.h"
 #include "runtime/factories.h"
@@ -13,16 +13,16 @@ namespace kh {
 namespace {
 
 struct Role {
-  std::string_view skeleton;
+  Skeleton& (*add)(Node& parent, Vec2 feet, int z);
   float shadowScale;
   /// The first two also follow each one picked.
-  std::span<const std::string_view> idles;
+  IdleList idles;
 };
 
 constexpr std::array<std::string_view, 2> kBoyIdles{"Idle_EB", "Idle"};
 constexpr std::array<std::string_view, 4> kGirlIdles{"Idle_EB", "Idle", "Left", "Up"};
-constexpr Role kBoy{"Boy_Phase12-13-14", 2, kBoyIdles};
-constexpr Role kGirl{"Girl_Phase2to6-13-14", 1, kGirlIdles};
+constexpr Role kBoy{addAlbert, 2, kBoyIdles};
+constexpr Role kGirl{addMaria, 1, kGirlIdles};
 
 constexpr Vec2 kBoyScale{-0.115f, 0.115f};
 constexpr Vec2 kGirlScale{0.12f, 0.12f};
@@ -56,13 +56,13 @@ constexpr std::array<Vec2, 10> kRoadArrows{{
     {391, 193}, {478, 150}, {569, 109}, {649, 70},  {746, 24}}};
 // clang-format on
 
-void RandomAnimation(Skeleton& figure, std::span<const std::string_view> idles) {
+void RandomAnimation(Skeleton& figure, IdleList idles) {
   if (!figure.hasQueuedAnimation(kActingTrack)) queueActs(figure, {randomOf(idles), idles[0], idles[1]});
 }
 
 void addFigures(Node& map) {
   for (const auto& [role, feet, scale, z] : kFigures) {
-    Skeleton& figure = addFigure(map, role->skeleton, "Idle_EB", feet, 1, z);
+    Skeleton& figure = looping(role->add(map, feet, z), "Idle_EB");
     figure.setScale(scale);
     createSprite(figure, "DropShadow.png", {0, 10}, -1).setScale(role->shadowScale);
     figure.scheduleEveryFrame("idle", [&figure, idles = role->idles] { RandomAnimation(figure, idles); });
@@ -77,8 +77,8 @@ Sprite& addItem(Node& map, int item, Vec2 position, int z) {
 
 void bob(Sprite& item, float seconds, float reach) {
   const Vec2 offset(0, reach);
-  item.run(
-      forever(sequence(moveTo(seconds, item.position() + offset), moveTo(seconds, item.position() - offset))));
+  item.run(forever(
+      sequence(moveTo(seconds, item.position() + offset), moveTo(seconds, item.position() - offset))));
 }
 
 ActionPtr hop(float seconds) { return jumpBy(seconds, {}, 5); }

@@ -17,11 +17,8 @@ namespace {
 constexpr float kStoryLockSeconds = 3;
 
 Label& addStoryLabel(Node& panel) {
-  Label& label = createLabel(panel, "", "CooperBlackStd.ttf", {52.1f, 142.4f}, 30);
-  TextStyle style = label.style();
-  style.box = {700, 400};
-  style.shrinkToFit = true;
-  label.setStyle(style).setColor({0, 132, 168}).setAnchor({0, 1});
+  auto& label = panel.add<Label>(1, "", storyText(30, {700, 400}));
+  label.setAnchor({0, 1}).setPosition({52.1f, 142.4f});
   return label;
 }
 
@@ -95,19 +92,12 @@ Layer& StartingStory::turnTo(Page page) {
 
 void StartingStory::UINevigate(Page finished) {
   switch (finished) {
-    case Page::Story1:
-      return FullPopup(Page::Combined1, 1);
-    case Page::Combined1:
-      return createStory2();
-    case Page::Story2:
-      return FullPopup(Page::Combined2, 2);
-    case Page::Combined2:
-      return createStory3();
-    case Page::Story3:
-      return FullPopup(Page::Combined3, 3);
-    case Page::Combined3:
-      fallSilent();
-      return proceedToLevelMap();
+    case Page::Story1: return FullPopup(Page::Combined1, 1);
+    case Page::Combined1: return createStory2();
+    case Page::Story2: return FullPopup(Page::Combined2, 2);
+    case Page::Combined2: return createStory3();
+    case Page::Story3: return FullPopup(Page::Combined3, 3);
+    case Page::Combined3: fallSilent(); return proceedToLevelMap();
   }
 }
 

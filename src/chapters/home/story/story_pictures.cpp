@@ -11,7 +11,6 @@
 namespace kh {
 namespace {
 
-constexpr std::string_view kMaria = "Girl_Phase2to6-13-14";
 constexpr std::array<std::string_view, 2> kShyMoods{"Story_Blushing", "Story_Happy"};
 constexpr std::array<std::string_view, 2> kPlainIdles{"Idle_EB", "Idle"};
 
@@ -96,8 +95,8 @@ void addIdeaPart(Node& picture) {
 void stageFriendsAtCollege(Layer& picture, float edgeOffset) {
   addBackdrop(picture, "Ph1_Story1_Bg.png", 1);
   Skeleton& girl =
-      addFigure(picture, kMaria, "Story_Idle", {winSize().width + 130 + edgeOffset, -165.73f}, 1.2f, 2);
-  Skeleton& boy = addFigure(picture, "Cross_Boy_2", "Idle", {-130.97f - edgeOffset, -157.74f}, 1, 2);
+      looping(addMaria(picture, {winSize().width + 130 + edgeOffset, -165.73f}, 2), "Story_Idle", 1.2f);
+  Skeleton& boy = looping(addFigure(picture, "Cross_Boy_2", {-130.97f - edgeOffset, -157.74f}, 2), "Idle");
   boy.setScaleX(-1).run(sequence(delay(2), moveTo(0.5f, {409.33f, -157.74f})));
   girl.run(sequence(delay(2), moveTo(0.5f, {597.83f, -165.73f})));
   addHeart(picture, {514, 605.64f}).setScale(0).run(sequence(delay(2.5f), scaleTo(0.5f, 1), heartbeat()));
@@ -113,7 +112,7 @@ void stageParentsLeaving(Layer& picture) {
   createSprite(picture, "Ph1_Story2_flower-Pot.png", {994.21f, 176.34f}, 3);
   createSprite(picture, "Ph1_Story2_Door_open.png", {779.56f, 383}, 3);
 
-  Skeleton& girl = addFigure(picture, "Back_Girl", "By", {421.15f, 39.57f}, 1, 4);
+  Skeleton& girl = looping(addFigure(picture, "Back_Girl", {421.15f, 39.57f}, 4), "By");
   girl.after(2.5f, [&girl] { girl.setAnimation(kActingTrack, "Idle", Loop::Yes); });
   keepIdling(girl);
 }
@@ -121,7 +120,8 @@ void stageParentsLeaving(Layer& picture) {
 void stageMariaAlone(Layer& picture, float edgeOffset) {
   constexpr std::string_view kTalk = "Lipsing_3";
   addBackdrop(picture, "Ph1_Story3_Bg.png", 1);
-  Skeleton& girl = addFigure(picture, kMaria, "Idle", {winSize().width + 140 + edgeOffset, -197.04f}, 1.3f, 4);
+  Skeleton& girl =
+      looping(addMaria(picture, {winSize().width + 140 + edgeOffset, -197.04f}, 4), "Idle", 1.3f);
   queueActs(girl, {"Lipsing_ Mobile Clean Up_1", kTalk, "Idea", kTalk, kTalk, kTalk, kTalk});
   girl.run(sequence(delay(1), moveTo(0.2f, {634.8f + edgeOffset, -197.04f})));
   addBubble(girl, "Ph1_Story3_popup_boy.png", {39.93f, 568.29f}, 1)
