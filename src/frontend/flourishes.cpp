@@ -1,7 +1,5 @@
 #include "frontend/flourishes.h"
 
-#include "runtime/factories.h"
-
 namespace kh {
 
 ActionPtr sway(float seconds, float degrees) {
@@ -12,12 +10,6 @@ ActionPtr wobbleIn(float delaySeconds, float fromScale) {
   constexpr float kSwing = 0.27f;
   return sequence(delay(delaySeconds), scaleTo(0, fromScale), scaleTo(kSwing, 0.9f), scaleTo(kSwing, 1.1f),
                   scaleTo(kSwing, 1));
-}
-
-std::vector<std::string> numberedPictures(std::string_view pattern, int count) {
-  std::vector<std::string> pictures;
-  for (int number = 1; number <= count; ++number) pictures.push_back(getFormatedString(pattern, number));
-  return pictures;
 }
 
 Skeleton& looping(Skeleton& figure, std::string_view animation, float scale) {

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <initializer_list>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/action/actions.h"
 #include "frontend/cast.h"
@@ -16,9 +14,6 @@ ActionPtr sway(float seconds, float degrees);
 
 /// After the delay, jumps to `fromScale` and wobbles down to scale 1 in 0.81 s.
 ActionPtr wobbleIn(float delaySeconds, float fromScale);
-
-/// The pictures 1 to `count` of a name with one "%d" in it, for `animate`.
-std::vector<std::string> numberedPictures(std::string_view pattern, int count);
 
 /// Scales a new figure and has it loop `animation`.
 Skeleton& looping(Skeleton& figure, std::string_view animation, float scale = 1);

@@ -14,6 +14,7 @@
 #include "frontend/town_life.h"
 #include "runtime/bridge/demo_class.h"
 #include "runtime/catalogue.h"
+#include "runtime/counters.h"
 #include "runtime/custom_actions.h"
 #include "runtime/design.h"
 #include "runtime/factories.h"

@@ -98,6 +98,12 @@ ParticleSystem& AddParticle(Node& parent, std::string_view file, Vec2 point, Emi
 
 std::string getFormatedString(std::string_view pattern, int number) { return fmt::sprintf(pattern, number); }
 
+std::vector<std::string> numberedPictures(std::string_view pattern, int count) {
+  std::vector<std::string> pictures;
+  for (int number = 1; number <= count; ++number) pictures.push_back(getFormatedString(pattern, number));
+  return pictures;
+}
+
 bool isObjectIntersect(Vec2 point, const Node& node, const Node& space) {
   if (node.parent() == &space) return node.contains(point);
   const Vec2 inWorld = node.parent() != nullptr ? node.parent()->toWorld(node.position()) : node.position();

@@ -44,6 +44,9 @@ ParticleSystem& AddParticle(Node& parent, std::string_view file, Vec2 point, Emi
 /// `pattern` with its one printf conversion filled by `number`, as in "CarRaceView_Road%d.png".
 std::string getFormatedString(std::string_view pattern, int number);
 
+/// The names that `pattern` gives for the numbers 1 to `count`, as the frames of `animate`.
+std::vector<std::string> numberedPictures(std::string_view pattern, int count);
+
 /// Whether `point`, given in the space of `space`, lies on `node`. For a node that is no child of `space`
 /// the box is its unscaled size round its position.
 bool isObjectIntersect(Vec2 point, const Node& node, const Node& space);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "engine/skeleton/skeleton.h"
+
+namespace kh {
+
+/// The track on which characters talk, gesture and idle.
+inline constexpr int kActingTrack = 1;
+
+/// The figure of the files `name`.json and `name`.atlas, with its feet at `feet` and no animation set.
+Skeleton& addFigure(Node& parent, std::string_view name, Vec2 feet, int z = 0);
+/// The standing Maria and Albert of most scenes.
+Skeleton& addMaria(Node& parent, Vec2 feet, int z = 0);
+Skeleton& addAlbert(Node& parent, Vec2 feet, int z = 0);
+
+/// Sets the first animation on the acting track and queues the others. Only the last can loop.
+void perform(Skeleton& figure, std::initializer_list<std::string_view> animations, Loop last = Loop::No);
+
+}  // namespace kh
