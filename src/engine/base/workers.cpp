@@ -1,10 +1,16 @@
 #include "engine/base/workers.h"
 
+#include <SDL.h>
+
 namespace kh {
 
 Workers::Workers(unsigned count) {
   for (unsigned i = 0; i < count; ++i) {
-    threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    threads_.emplace_back([this](const std::stop_token& stop) {
+      work(stop);
+      // SDL frees a thread's error text by itself only for threads that it started.
+      SDL_TLSCleanup();
+    });
   }
 }
 
