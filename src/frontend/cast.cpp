@@ -9,9 +9,13 @@ Skeleton& addFigure(Node& parent, std::string_view name, Vec2 feet, int z) {
   return createSkeletonAnimation(parent, stem + ".json", stem + ".atlas", 1, feet, z);
 }
 
-Skeleton& addMaria(Node& parent, Vec2 feet, int z) { return addFigure(parent, "Girl_Phase2to6-13-14", feet, z); }
+Skeleton& addMaria(Node& parent, Vec2 feet, int z) {
+  return addFigure(parent, "Girl_Phase2to6-13-14", feet, z);
+}
 
-Skeleton& addAlbert(Node& parent, Vec2 feet, int z) { return addFigure(parent, "Boy_Phase12-13-14", feet, z); }
+Skeleton& addAlbert(Node& parent, Vec2 feet, int z) {
+  return addFigure(parent, "Boy_Phase12-13-14", feet, z);
+}
 
 void perform(Skeleton& figure, std::initializer_list<std::string_view> animations, Loop last) {
   for (const std::string_view& name : animations) {

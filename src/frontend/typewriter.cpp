@@ -16,9 +16,10 @@ class Typing final : public Action {
 
  private:
   void onSeek(double seconds) override {
-    const std::size_t due = seconds >= duration()
-                                ? text_.size()
-                                : static_cast<std::size_t>((seconds + kLead + kTimeTolerance) / secondsEach_) + 1;
+    const std::size_t due =
+        seconds >= duration()
+            ? text_.size()
+            : static_cast<std::size_t>((seconds + kLead + kTimeTolerance) / secondsEach_) + 1;
     if (due != shown_) label_.setPartialText(text_, shown_ = due);
   }
 
@@ -42,7 +43,8 @@ TextStyle centredStoryText(float size, Size box) {
 }
 
 void typeText(Label& label, std::string_view text, float seconds) {
-  if (!text.empty()) label.run(std::make_unique<Typing>(label, text, seconds / static_cast<double>(text.size())));
+  if (!text.empty())
+    label.run(std::make_unique<Typing>(label, text, seconds / static_cast<double>(text.size())));
 }
 
 }  // namespace kh

@@ -17,7 +17,8 @@ constexpr float kSqueeze = 0.8f;
 
 Screen::Screen(const Traits& traits)
     : tapSound_(traits.tapSound),
-      touch_(listenToTouches({.began = [this](const Touch& touch) { return onTouchesBegan(record(touch)); },
+      fingers_(traits.fingers),
+      touch_(listenToTouches({.began = [this](const Touch& touch) { return begin(touch); },
                               .moved = [this](const Touch& touch) { onTouchesMoved(record(touch)); },
                               .ended = [this](const Touch& touch) { onTouchesEnded(record(touch)); },
                               .swallows = traits.swallows})),
@@ -44,6 +45,15 @@ void Screen::squeeze(Squeeze how) {
   } else {
     setScaleX(kSqueeze);
   }
+}
+
+bool Screen::begin(const Touch& touch) {
+  const bool anotherIsDown =
+      claimedFinger_ && *claimedFinger_ != touch.finger && input().isDown(*claimedFinger_);
+  if (fingers_ == Fingers::One && anotherIsDown) return false;
+  const bool claimed = onTouchesBegan(record(touch));
+  claimedFinger_ = claimed ? std::optional(touch.finger) : std::nullopt;
+  return claimed;
 }
 
 Vec2 Screen::record(const Touch& touch) {

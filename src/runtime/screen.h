@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/scene/layer.h"
@@ -43,12 +44,16 @@ class Screen : public Layer {
   static constexpr std::string_view kCommonTapSound = "Other button.mp3";
   static constexpr std::string_view kSoftTapSound = "otherbutton.mp3";
 
+  /// With One, a finger that comes down while a claimed one is still down goes unheard.
+  enum class Fingers { One, Many };
+
   struct Traits {
     /// Reported to analytics unless empty.
     std::string_view screenName = {};
     std::string_view tapSound = kCommonTapSound;
     /// Whether the touches it claims are hidden from what lies below, as a popup's are.
     bool swallows = false;
+    Fingers fingers = Fingers::Many;
   };
 
   explicit Screen(const Traits& traits);
@@ -74,9 +79,12 @@ class Screen : public Layer {
   void squeeze(Squeeze how = Squeeze::Horizontally);
 
  private:
+  bool begin(const Touch& touch);
   Vec2 record(const Touch& touch);
 
   std::string_view tapSound_;
+  Fingers fingers_;
+  std::optional<int> claimedFinger_;
   TouchListener& touch_;
   KeyListener& keys_;
   Touch lastTouch_;

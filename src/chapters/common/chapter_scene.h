@@ -1,1 +1,92 @@
 #pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/action/actions.h"
+#include "engine/audio/audio.h"
+#include "frontend/cast.h"
+#include "frontend/chapter_table.h"
+#include "frontend/idle.h"
+#include "frontend/setting_panel.h"
+#include "frontend/voice.h"
+#include "runtime/design.h"
+#include "runtime/factories.h"
+#include "runtime/feedback.h"
+#include "runtime/game_state.h"
+#include "runtime/hint_animation.h"
+#include "runtime/particle_setup.h"
+#include "runtime/screen.h"
+
+namespace kh {
+
+/// Where a popup goes among the chapter's children.
+struct PopupPlace {
+  int z;
+  int tag;
+};
+
+/// The frame of every chapter scene; this header also brings in the words that chapters are written in.
+///
+/// A chapter builds its nodes in its constructor and ends that with `introduce()`. Play begins in
+/// `ViewStart`, goes on in the touch handlers and ends with `complete()`. The first and the last happen
+/// once, however many taps ask for them. The layer is squeezed, and follows one finger at a time unless
+/// its traits say otherwise.
+class ChapterScene : public Screen, public Playable {
+ public:
+  int chapter() const override { return chapter_; }
+  void startPlay() override;
+  /// Whether play has started and the completion popup is still to come.
+  bool isInPlay() const { return started_ && !completed_; }
+
+  /// Speaks a line, cutting the one before. The delay is an action of this layer.
+  void PlayVocal_R(std::string_view file, float delaySeconds = 0) { playVoice(*this, file, delaySeconds); }
+  void PlayVocal_G(std::string_view file, float delaySeconds = 0) { PlayVocal_R(file, delaySeconds); }
+
+  SettingPanel& settingPanel() const { return *settingPanel_; }
+  void HideUI() { settingPanel_->setVisible(false); }
+  void ShowUI() { settingPanel_->setVisible(true); }
+
+  /// Has a picture decoded now and kept with the scene, so that showing it later does not hold a frame up.
+  void preload(std::string_view picture);
+
+ protected:
+  struct Traits {
+    /// Written to `whichLevel`; kNone for a later scene of a chapter, which leaves it as it is.
+    int chapter;
+    std::string_view screenName;
+    std::string_view tapSound = kCommonTapSound;
+    Squeeze squeeze = Squeeze::Horizontally;
+    Fingers fingers = Fingers::One;
+  };
+
+  /// Whether idle animations play their "Character_" sounds.
+  enum class Expressions : bool { Silent, Voiced };
+
+  explicit ChapterScene(const Traits& traits);
+
+  /// The start of play.
+  virtual void ViewStart() = 0;
+
+  SettingPanel& addSettingPanel(int z);
+  /// Adds the introduction popup, which starts play when it closes.
+  void introduce(PopupPlace place = {100000, 22233});
+  /// For a scene without an introduction: starts play one second from now.
+  void startPlaySoon();
+  /// Adds the completion popup.
+  void complete(PopupPlace place = {10000, 222});
+
+  /// From now on `figure` idles through `list`, in place of any list it had. The list must last: make it
+  /// a constexpr array. Stopping the timers of the figure ends it.
+  static void RandomAnimation(Skeleton& figure, IdleList list, Expressions expressions = Expressions::Voiced);
+
+ private:
+  int chapter_;
+  SettingPanel* settingPanel_ = nullptr;
+  std::vector<std::shared_ptr<Texture>> preloaded_;
+  bool started_ = false;
+  bool completed_ = false;
+};
+
+}  // namespace kh

@@ -1,0 +1,36 @@
+"""The panels and buttons of the popups that open, pause, fail and complete a chapter."""
+
+from kit import *
+
+
+def corner_hearts(x, y, side=1):
+    """Three hearts that spill over a panel's corner, clear of its text."""
+    return [move(x, y, glossy_heart(0, 0, 50, ROSE), rotate=16 * side),
+            move(x - 40 * side, y - 12, glossy_heart(0, 0, 28, GOLD), rotate=-14 * side),
+            move(x + 10 * side, y + 40, glossy_heart(0, 0, 24, CORAL), rotate=24 * side)]
+
+
+# The text is 480 by 310, 10 below the centre.
+sprite("IntroductionPopup.png", 600, 410, move(0, 6, panel(580, 396)), corner_hearts(262, -168),
+       move(-232, -176, prop("rose", 0, 0, 58), rotate=-24))
+
+# The text is 450 by 210.
+sprite("WellDone_Popup.png", 560, 300, move(0, 2, panel(540, 288, TEAL)), corner_hearts(244, -116),
+       sparkle(-250, -120, 22, GOLD), sparkle(-222, -136, 12, GOLD), sparkle(250, 118, 16, GOLD))
+
+# Its left end lies under a round button.
+sprite("WellDone_Popup_ButtonTextPanel.png", 370, 88, panel(370, 88, GOLD, r=36, border=5, stitched=False))
+
+sprite("Exit_Popup.png", 480, 270, panel(480, 270, GOLD, face=BERRY, border=8),
+       [glossy_heart(x, -4, size, colour) for x, size, colour in ((-38, 18, BLUSH), (0, 28, ROSE), (38, 18, BLUSH))])
+sprite("Exit_PopupBtn.png", 132, 80, pill_button(132, 80, TEAL, r=26))
+
+# The title stands at (254.5, 159) from the lower left corner.
+sprite("CarRaceFail_Panel.png", 510, 240, panel(510, 240, CORAL),
+       prop("construction", -96, 52, 70), prop("automobile", 0, 44, 104), prop("collision", -50, 44, 52),
+       prop("broken-heart", 100, 54, 58))
+
+# Their captions stand at (228.44, 74.48) from the lower left corner.
+for name, colour, symbol in (("Restart", LEAF, "replay"), ("Menu", ROSE, "home")):
+    sprite(f"CarRaceFail_{name}.png", 380, 130, move(22, 0, panel(336, 116, colour, border=6, stitched=False)),
+           move(-130, 0, round_button(116, colour, icon(symbol))))

@@ -1,0 +1,19 @@
+#include "chapters/common/pause_hot_spot.h"
+
+#include "engine/audio/audio.h"
+#include "frontend/popups/exit_popup.h"
+#include "runtime/design.h"
+
+namespace kh {
+
+PauseHotSpot::PauseHotSpot() { setPosition({60, winSize().height - 60}); }
+
+bool PauseHotSpot::press(Vec2 point) {
+  if (!contains(point)) return false;
+  audio().stopAllEffects();
+  audio().playEffect("otherbutton.mp3");
+  ExitPopUp::openByPressing(*this, *parent());
+  return true;
+}
+
+}  // namespace kh
