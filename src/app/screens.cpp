@@ -10,6 +10,7 @@
 #include "frontend/more_app_button.h"
 #include "frontend/more_games_screen.h"
 #include "frontend/rate_us_popup.h"
+#include "chapters/home/bedroom/house_clean_up.h"
 #include "frontend/splash_screen.h"
 #include "frontend/update_app_popup.h"
 #include "runtime/catalogue.h"
@@ -41,6 +42,7 @@ void fillCatalogue() {
   add<MoreAppBTNCommon>("MoreAppBTNCommon");
   add<MoreGamesScreen>("MoreGamesScreen");
   add<LoadingScreen>("LoadingScreen");
+  add<Phase2_HouseCleanUp>("Phase2_HouseCleanUp");
 }
 
 void prepareDirectStart(std::string_view className) {

@@ -1,0 +1,153 @@
+#include "chapters/home/common/cleaning_tools.h"
+
+#include <utility>
+
+namespace kh {
+namespace {
+
+constexpr int kGhostOpacity = 150;
+constexpr int kDoneIconOpacity = 150;
+// A stain this faint counts as gone.
+constexpr int kFaintest = 9;
+constexpr float kPanelAway = -600;
+constexpr float kPanelAside = -300;
+
+Vec2 panelPosition(float x) { return {x - static_cast<float>(game.I5_Width), 0}; }
+
+}  // namespace
+
+const Sprite* CleaningTools::Tool::firstStain() const {
+  const auto stain = std::ranges::find_if(stains, [](const Sprite* each) { return each->opacity() > 0; });
+  return stain == stains.end() ? nullptr : *stain;
+}
+
+CleaningTools::CleaningTools(HouseworkScene& scene, std::span<const RubTool> tools,
+                             std::function<void()> onClean)
+    : scene_(scene),
+      onClean_(std::move(onClean)),
+      panel_(scene.add<Layer>(10)),
+      collider_(createSprite(scene, "Setting_Menu.png", OffscreenPosition, -100)),
+      soundClock_(scene.add<Node>(0)) {
+  panel_.setPosition(panelPosition(kPanelAway));
+  createSprite(panel_, "CommonPennal.png", {83, 411});
+  collider_.setScale(0.35f).setVisible(false);
+
+  for (const RubTool& kind : tools) {
+    Tool tool{.kind = kind,
+              .icon = createSprite(panel_, kind.icon, kind.iconPosition),
+              .sprite = addToolSprite(kind, kind.grip, 50),
+              .ghost = addToolSprite(kind, kind.ghostAnchor, 20)};
+    tool.ghost.setOpacity(0);
+    for (const Stain& stain : kind.stains) {
+      tool.stains.push_back(&createSprite(scene, stain.picture, stain.position, stain.z));
+      tool.stains.back()->setScale(stain.scale);
+    }
+    tools_.push_back(std::move(tool));
+  }
+  scene.scheduleEvery("MainDustHint", 2, [this] { MainDustHint(); });
+}
+
+Sprite& CleaningTools::addToolSprite(const RubTool& kind, Vec2 anchor, int z) {
+  Sprite& sprite = createSprite(scene_, kind.pictures.front(), OffscreenPosition, z);
+  sprite.setAnchor(anchor).run(forever(animate({kind.pictures.begin(), kind.pictures.end()}, 0.3f)));
+  return sprite;
+}
+
+void CleaningTools::bringIn(float delaySeconds) {
+  panel_.run(sequence(delay(delaySeconds), backOut(moveTo(0.6f, panelPosition(0)))));
+}
+
+void CleaningTools::slidePanelTo(float x) {
+  panel_.stopAllActions();
+  panel_.run(moveTo(0.35f, panelPosition(x)));
+}
+
+// Every ghost rubs at its next stain; only the held tool's can be seen.
+void CleaningTools::MainDustHint() {
+  for (Tool& tool : tools_) {
+    const Sprite* stain = tool.firstStain();
+    if (!stain) continue;
+    const Vec2 centre = stain->position();
+    const Vec2 sweep(tool.kind.ghostSweep, 0);
+    tool.ghost.run(sequence(place(centre), moveTo(0.8f, centre - sweep), moveTo(0.8f, centre + sweep),
+                            moveTo(0.4f, centre)));
+  }
+}
+
+bool CleaningTools::pick(Vec2 point) {
+  const Vec2 inPanel = point - panel_.position();
+  const auto tool = std::ranges::find_if(
+      tools_, [inPanel](const Tool& each) { return each.icon.contains(inPanel) && each.firstStain(); });
+  if (tool == tools_.end()) return false;
+  held_ = &*tool;
+  tool->ghost.setOpacity(kGhostOpacity);
+  slidePanelTo(kPanelAside);
+  scene_.handHint().HideHint();
+  TapButtonSound();
+  tool->sprite.setPosition(point);
+  tool->icon.setVisible(false);
+  scene_.HideUI();
+  if (!std::exchange(tool->explained, true)) scene_.explain(tool->kind.advice);
+  return true;
+}
+
+void CleaningTools::drag(Vec2 point) {
+  if (!held_) return;
+  held_->sprite.setPosition(point);
+  collider_.setPosition(point + held_->kind.reach);
+  for (Sprite* stain : held_->stains) {
+    if (stain->opacity() > 0 && stain->overlaps(collider_)) rub(held_->kind, *stain);
+  }
+  if (!held_->firstStain()) finish(*held_);
+}
+
+void CleaningTools::rub(const RubTool& kind, Sprite& stain) {
+  stain.setOpacity(stain.opacity() - kind.strength);
+  if (!soundClock_.isBusy()) {
+    game.TagSFX = audio().playEffect(kind.sound);
+    soundClock_.run(delay(kind.soundSeconds));
+  }
+  if (stain.opacity() > kFaintest) return;
+
+  stain.setOpacity(0);
+  if (kind.finish == RubTool::Finish::OneBurst) {
+    scene_.particles().ResetParticle(Burst::ToolComplete, stain.position());
+  } else {
+    AddParticle(scene_, "ToolCompleteParticle.plist", stain.position(), Emission::Running, WhenDone::Remove,
+                10000);
+  }
+}
+
+void CleaningTools::finish(Tool& tool) {
+  if (tool.kind.finish == RubTool::Finish::PuffEach) audio().playEffect("PARTICLE 1.mp3");
+  putBack(tool);
+  tool.icon.setOpacity(kDoneIconOpacity);
+  CheckPanelToolsComplete();
+}
+
+void CleaningTools::release() {
+  if (!held_) return;
+  scene_.hideObjectHints();
+  putBack(*held_);
+}
+
+void CleaningTools::putBack(Tool& tool) {
+  held_ = nullptr;
+  slidePanelTo(0);
+  audio().stopEffect(game.TagSFX);
+  scene_.Touch_Method(0.5f);
+  scene_.ShowUI();
+  tool.ghost.setOpacity(0);
+  tool.icon.run(sequence(delay(0.3f), show()));
+  tool.sprite.run(sequence(moveTo(0.3f, tool.icon.position()), place(OffscreenPosition)));
+}
+
+void CleaningTools::CheckPanelToolsComplete() {
+  scene_.AppreciationVocal();
+  if (std::ranges::any_of(tools_, &Tool::firstStain)) return;
+  scene_.Touch_Method(1);
+  panel_.run(sequence(delay(0.5f), moveBy(0.5f, {kPanelAway, 0})));
+  onClean_();
+}
+
+}  // namespace kh

@@ -1,0 +1,48 @@
+#include "chapters/home/common/housework_scene.h"
+
+#include "engine/base/random.h"
+
+namespace kh {
+namespace {
+
+struct Praise {
+  std::string_view animation;
+  std::string_view voice;
+};
+
+constexpr Praise kPraises[] = {{"Wow", "perfect!!.mp3"},
+                               {"Bravo", "bravo!!.mp3"},
+                               {"Wow", "wow!!.mp3"},
+                               {"Excellent", "excellent!!.mp3"},
+                               {"Nice", "nice!!.mp3"}};
+
+}  // namespace
+
+HouseworkScene::HouseworkScene(const Traits& traits, HintZ hintZ)
+    : ChapterScene(traits), particles_(add<ParticleSetup>(100)), handHint_(add<HintAnimation>(hintZ.hand)) {
+  for (HintAnimation*& hint : objectHints_) hint = &add<HintAnimation>(hintZ.objects);
+}
+
+void HouseworkScene::placeMaria(Vec2 feet, int z) {
+  maria_ = &addMaria(*this, feet, z);
+  maria_->setVisible(false);
+  createSprite(*maria_, "DropShadow.png", {1, 12}, -1).setScaleY(1.3f);
+}
+
+void HouseworkScene::hideObjectHints() {
+  for (HintAnimation* hint : objectHints_) hint->HideHint();
+}
+
+void HouseworkScene::explain(std::string_view voice) {
+  perform(maria(), {"Lipsing_1", "Idle"});
+  playVoice(voice);
+}
+
+void HouseworkScene::AppreciationVocal() {
+  if (randomBelow(5) != 2) return;
+  const Praise& praise = randomOf(kPraises);
+  perform(maria(), {praise.animation});
+  playVoice(praise.voice);
+}
+
+}  // namespace kh
