@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "chapters/home/bedroom/house_clean_up.h"
 #include "chapters/home/story/starting_story.h"
 #include "frontend/level_screen.h"
 #include "frontend/loading_screen.h"
@@ -10,7 +11,6 @@
 #include "frontend/more_app_button.h"
 #include "frontend/more_games_screen.h"
 #include "frontend/rate_us_popup.h"
-#include "chapters/home/bedroom/house_clean_up.h"
 #include "frontend/splash_screen.h"
 #include "frontend/update_app_popup.h"
 #include "runtime/catalogue.h"

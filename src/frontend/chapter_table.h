@@ -49,7 +49,4 @@ void startPlayOf(Node* layer, int chapter);
 /// Shows a full-screen ad and fades to the level map.
 void leaveForLevelMap();
 
-/// Forgets how many poses and dances were tried.
-void resetPoseCounters();
-
 }  // namespace kh

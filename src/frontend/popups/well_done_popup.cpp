@@ -5,6 +5,7 @@
 #include "frontend/chapter_table.h"
 #include "frontend/idle.h"
 #include "frontend/level_screen.h"
+#include "runtime/counters.h"
 #include "runtime/design.h"
 #include "runtime/feedback.h"
 #include "runtime/game_state.h"
