@@ -4,6 +4,7 @@
 #include <map>
 
 #include "chapters/home/bedroom/house_clean_up.h"
+#include "chapters/home/find_phone/find_the_phone.h"
 #include "chapters/home/story/starting_story.h"
 #include "frontend/level_screen.h"
 #include "frontend/loading_screen.h"
@@ -43,6 +44,7 @@ void fillCatalogue() {
   add<MoreGamesScreen>("MoreGamesScreen");
   add<LoadingScreen>("LoadingScreen");
   add<Phase2_HouseCleanUp>("Phase2_HouseCleanUp");
+  add<Phase4_FindThePhone>("Phase4_FindThePhone");
 }
 
 void prepareDirectStart(std::string_view className) {

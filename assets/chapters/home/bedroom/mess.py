@@ -6,7 +6,8 @@ from kit import *
 
 litter("Ph3", snack_packet(), crushed_can(), banana_peel(), apple_core(), paper_ball())
 
-sprite("Ph2_MainDust_1.png", 140, 140, corner_cobweb())
+# Long enough to show beside Maria, who stands before one corner.
+sprite("Ph2_MainDust_1.png", 230, 140, corner_cobweb())
 for n, (w, h) in enumerate(((96, 84), (92, 92), (140, 64), (116, 68), (130, 66), (104, 70), (104, 76), (110, 60)), 4):
     sprite(f"Ph2_MainDust_{n}.png", w, h, dust(w, h, n))
 

@@ -1,6 +1,6 @@
 """Maria's bedroom, which is cleaned, then decorated, then proposed in.
 
-bedroom() is the whole scene. The back wall runs from x = 104 to 900 and from y = 280 to 710, the
+bedroom() is the whole scene. The back wall runs from x = 58 to 934 and from y = 280 to 710, the
 window is at (620, 596), and things lie on the daybed between x = 320 and 800, y = 350 and 420.
 """
 
@@ -64,8 +64,8 @@ def _bookcase():
 def _furniture():
     return join(
         at(276, 596, framed(84, 104, prop("tulip", 0, 2, 62))), at(200, 536, framed(56, 66, glossy_heart(0, 2, 28), colour=CREAM, mount=MINT, oval=True)),
-        at(846, 548, wall_clock(34)),
-        at(104, 706, string_lights(220, 22), move(682, 0, string_lights(114, 14))),
+        at(410, 548, wall_clock(30)),
+        at(58, 706, string_lights(266, 24), move(728, 0, string_lights(148, 16))),
         at(200, 252, drawers(116, 128, CREAM, 2, fronts=LILAC), move(-14, -128, table_lamp(104, PEACH, TEAL)), standing("alarm-clock", 36, -126, 36)),
         at(560, 238, daybed()), at(384, 641, chandelier()),
         at(32, 216, _bookcase()),
@@ -75,7 +75,7 @@ def _furniture():
 
 def bedroom(*things):
     """The room with `things` in it and its window open to whatever is drawn behind."""
-    return join(cut(at(*WINDOW, window_opening(*GLASS)), boxed_room(WALL, "sprigs", 104, 900, 280, 710, lighten(OAK, 0.22))),
+    return join(cut(at(*WINDOW, window_opening(*GLASS)), boxed_room(WALL, "sprigs", 58, 934, 280, 710, lighten(OAK, 0.22))),
                 at(*WINDOW, window(*GLASS, panes=(3, 2))), at(WINDOW[0], 708, curtains(330, 232, mix(LILAC, PLUM, 0.22))),
                 _furniture(), things, room_light(0.2))
 

@@ -42,13 +42,14 @@ def _web(spokes, haze, drop):
     threads = join((f"M0 0L{x:.1f} {y:.1f}" for x, y in ends), (ring(part) for part in spread(0.24, 0.92, 5)), curve(drop))
     legs = (stroke(f"M5 {y}q9 {bend - 5} 13 {bend + 3}", INK, 2) for y, bend in ((-5, -9), (-2, -3), (2, 2), (5, 7)))
     spider = join(mirrored(legs), circle(0, 0, 10.5, ball(PLUM)), mirrored(circle(4, 1, 3.8, WHITE), circle(3.5, 2, 1.8, INK)))
-    return join(polygon([(0, 0), *ends], radial((DUST, 0.75), (DUST, 0.4), (DUST, 0), centre=haze, r=1)),
+    return join(polygon([(0, 0), *ends], radial((DUST, 0.8), (DUST, 0.6), (DUST, 0.15), centre=haze, r=1)),
                 stroke(threads, darken(DUST, 0.3), 3.6, opacity=0.55), stroke(threads, WHITE, 1.8), move(*drop[1], spider))
 
 
 def corner_cobweb():
-    """Spun across the top left corner of a square of 140."""
-    return move(-70, -70, _web(((136, 91), (122, 113), (120, 135), (122, 157), (136, 179)), (0, 0), [(80, 80), (80, 118)]))
+    """Spun across the top left corner of a box 230 by 140."""
+    return move(-115, -70, _web(((226, 91), (204, 102), (166, 116), (134, 136), (124, 158), (136, 179)), (0, 0),
+                                [(184, 39), (184, 100)]))
 
 
 def hanging_cobweb():

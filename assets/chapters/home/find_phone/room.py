@@ -4,20 +4,20 @@ from chapters.home.common.shell import boxed_room
 from kit import *
 
 FLOOR = 320
-WINDOW, GLASS = (622, 590), (250, 190)
+WINDOW, GLASS = (650, 598), (300, 200)
 
 background("Ph4_BG.png",
            cut(at(*WINDOW, window_opening(*GLASS)), boxed_room(darken(MINT, 0.06), "trellis", -76, 980, FLOOR, 722)),
-           at(*WINDOW, window(*GLASS, panes=(3, 2))), at(WINDOW[0], 712, curtains(380, 262, BERRY)),
+           at(*WINDOW, window(*GLASS, panes=(3, 2))), at(WINDOW[0], 716, curtains(440, 266, BERRY, valance=False)),
            at(300, 600, framed(124, 96, view(124, 96, "dusk"))), at(386, 530, framed(54, 66, prop("rose", 0, 0, 36), colour=ROSE)),
-           at(900, 584, wall_clock(38, ROSE)), at(902, 296, floor_lamp(224, PEACH)), at(1082, 236, plant(300, GOLD)),
+           at(926, 580, wall_clock(34, ROSE)), at(902, 296, floor_lamp(224, PEACH)), at(1082, 236, plant(300, GOLD)),
            at(990, 156, bookcase(176, 170, CREAM, 2, (move(50, 0, books(38, 44, 3)), move(46, 0, books(46, 44, 6))))),
            at(60, 282, rug(200, 44, GOLD)), at(-50, 50, pouffe(124, 84, ROSE)), room_light(0.2))
 
 cutout("Ph4_Door.png", 68, 522, 240, 410, at(68, FLOOR, door(168, 346), move(0, -250, prop("cherry-blossom", 0, 0, 58))))
 
 cutout("Ph4_BacksideTable.png", 284, 344, 220, 220,
-       at(284, 246, table(176, 138, CREAM, 20), block(-68, -27, 136, 11, CREAM, 3)))
+       at(284, 246, table(176, 138, lighten(WALNUT, 0.1), 20), block(-68, -27, 136, 11, WALNUT, 3)))
 
 cutout("Ph4_Carpet.png", 660, 113, 660, 226, at(660, 112, rug(630, 206, LILAC)))
 

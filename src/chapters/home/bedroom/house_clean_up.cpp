@@ -1,24 +1,24 @@
 #include "chapters/home/bedroom/house_clean_up.h"
 
+#include "chapters/home/common/tool_kit.h"
+
 namespace kh {
 namespace {
 
 constexpr int kRoomZ = -1;
-
-constexpr std::string_view kWorried[] = {
-    "Idle_EB", "Idle",          "Worried_Mobile Clean Up_1", "Worried_Mobile Clean Up_2", "Sad",
-    "Sad_EB",  "Sad_Lookaround"};
-constexpr std::string_view kRelieved[] = {"Idle_EB", "Idle", "Left", "Right", "Up", "Happy"};
 
 constexpr Vec2 kRubbishItems[] = {{803, 180}, {280, 183}, {201, 136}, {693, 192}, {523, 203}};
 constexpr RubbishBin::Layout kRubbish{.lyingPicture = "Ph3_DurtMoveWithShadow_%d.png",
                                       .carriedPicture = "Ph3_DurtMoveWithoutShadow_%d.png",
                                       .items = kRubbishItems,
                                       .bin = {1386, 148},
+                                      .slideIn = -800,
+                                      .slideOut = 800,
                                       .mouth = {581, 197, 56, 40},
                                       .landing = {611, 223},
                                       .ghostLanding = {613, 224},
-                                      .arrow = {610, 283}};
+                                      .arrow = {610, 283},
+                                      .z = {.lying = 4, .back = 5, .front = 10, .arrow = 11, .carried = 40}};
 
 constexpr Stain kDust[] = {
     {"Ph2_MainDust_1.png", {172, 642}},
@@ -41,50 +41,21 @@ constexpr Stain kFloorDirt[] = {
     {"Ph2_FLoorDust_2.png", {806, 194}, {-1, 1}},
 };
 
-constexpr std::string_view kDusterPictures[] = {"Ph2_MoveTool_1.png", "Ph2_MoveTool_12.png"};
-constexpr std::string_view kMopPictures[] = {"Ph2_MoveTool_2.png", "Ph2_MoveTool_22.png",
-                                             "Ph2_MoveTool_23.png"};
-constexpr std::string_view kBroomPictures[] = {"Ph2_MoveTool_3.png", "Ph2_MoveTool_32.png"};
-
-constexpr RubTool kTools[] = {
-    {.icon = "Ph2_PanelTool_1.png",
-     .iconPosition = {81, 593},
-     .pictures = kDusterPictures,
-     .grip = {0.2, 0.2},
-     .ghostAnchor = {0.8, 0.8},
-     .ghostSweep = 20,
-     .reach = {75, 100},
-     .strength = 5,
-     .sound = "duster clean.mp3",
-     .soundSeconds = 2.17f,
-     .advice = "Use duster & clean up the dust and webs.mp3",
-     .stains = kDust},
-    {.icon = "Ph2_PanelTool_2.png",
-     .iconPosition = {81, 423},
-     .pictures = kMopPictures,
-     .grip = {0.1, 0.9},
-     .ghostAnchor = {0.85, 0.13},
-     .ghostSweep = 60,
-     .reach = {90, -225},
-     .strength = 5,
-     .sound = "mop.mp3",
-     .soundSeconds = 1.7f,
-     .advice = "Clean water from the floor.mp3",
-     .stains = kWater,
-     .finish = RubTool::Finish::OneBurst},
-    {.icon = "Ph2_PanelTool_3.png",
-     .iconPosition = {77, 241},
-     .pictures = kBroomPictures,
-     .grip = {0.9, 0.9},
-     .ghostAnchor = {0.85, 0},
-     .ghostSweep = 40,
-     .reach = {-40, -265},
-     .strength = 3,
-     .sound = "broom stick.mp3",
-     .soundSeconds = 0.9f,
-     .advice = "Remove Dirt From the Floor.mp3",
-     .stains = kFloorDirt},
+constexpr PanelTool kTools[] = {
+    {.kind = kDuster, .iconPosition = {81, 593}, .ghostAnchor = {0.8, 0.8}, .stains = kDust},
+    {.kind = kMop, .iconPosition = {81, 423}, .ghostAnchor = {0.85, 0.13}, .stains = kWater},
+    {.kind = kBroom, .iconPosition = {77, 241}, .ghostAnchor = {0.85, 0}, .stains = kFloorDirt},
 };
+constexpr CleaningTools::Layout kCleaning{.tools = kTools,
+                                          .edge = CleaningTools::Edge::Left,
+                                          .tray = {83, 411},
+                                          .away = 600,
+                                          .aside = 300,
+                                          .slideSeconds = 0.35f,
+                                          .leaveSeconds = 0.5f,
+                                          .releasePause = 0.5f,
+                                          .panelZ = 10,
+                                          .ghostZ = 20};
 
 }  // namespace
 
@@ -95,7 +66,7 @@ Phase2_HouseCleanUp::Phase2_HouseCleanUp()
       pauseHotSpot_(add<PauseHotSpot>(PauseHotSpot::kZ)),
       pillows_(*this, [this] { admire(); }),
       book_(*this, [this] { pillows_.offer(); }),
-      tools_(*this, kTools, [this] { offerBook(); }),
+      tools_(*this, kCleaning, [this] { offerBook(); }),
       rubbish_(*this, kRubbish, [this] { offerTools(); }) {
   addSettingPanel(100).moveMenuToTopRight();
   Create_PlayArea();
@@ -110,14 +81,13 @@ void Phase2_HouseCleanUp::Create_PlayArea() {
       .run(forever(animate(numberedPictures("LightingEffect_%d.png", 6), 0.1f)));
   // Just under the bin, which passes in front of her.
   placeMaria({908, 60}, 4);
-  RandomAnimation(maria(), kWorried);
 }
 
 void Phase2_HouseCleanUp::ViewStart() {
   maria().setVisible(true);
   audio().playMusic("2.room cleaning up music.mp3");
   Touch_Method(1.5f);
-  rubbish_.bringIn();
+  rubbish_.bringIn(1);
   PlayVocal_R("Give me a hand to clean up this bedroom.mp3", 0.5f);
   PlayVocal_R("Put all the garbage into the dustbin.mp3", 3.5f);
   after(0.5f, [this] {
@@ -131,7 +101,7 @@ void Phase2_HouseCleanUp::offerTools() {
 }
 
 void Phase2_HouseCleanUp::offerBook() {
-  RandomAnimation(maria(), kRelieved);
+  cheerMariaUp();
   book_.offer();
   after(1, [this] { explain("Put all the things properly in its place.mp3"); });
 }

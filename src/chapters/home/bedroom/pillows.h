@@ -1,9 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
-#include "chapters/home/common/housework_scene.h"
+#include "chapters/home/common/tidy_up.h"
 
 namespace kh {
 
@@ -18,18 +17,11 @@ class Pillows {
   bool tap(Vec2 point);
 
  private:
-  enum class State { Waiting, Offered, Placed };
-  struct Pillow {
-    Sprite& sprite;
-    State state = State::Waiting;
-  };
-
   void offer(std::size_t index);
-  void putInPlace(std::size_t index);
 
   HouseworkScene& scene_;
   std::function<void()> onTidy_;
-  std::vector<Pillow> pillows_;
+  TidyUp pillows_;
 };
 
 }  // namespace kh

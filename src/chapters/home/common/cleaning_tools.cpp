@@ -9,10 +9,6 @@ constexpr int kGhostOpacity = 150;
 constexpr int kDoneIconOpacity = 150;
 // A stain this faint counts as gone.
 constexpr int kFaintest = 9;
-constexpr float kPanelAway = -600;
-constexpr float kPanelAside = -300;
-
-Vec2 panelPosition(float x) { return {x - static_cast<float>(game.I5_Width), 0}; }
 
 }  // namespace
 
@@ -21,24 +17,26 @@ const Sprite* CleaningTools::Tool::firstStain() const {
   return stain == stains.end() ? nullptr : *stain;
 }
 
-CleaningTools::CleaningTools(HouseworkScene& scene, std::span<const RubTool> tools,
-                             std::function<void()> onClean)
+CleaningTools::CleaningTools(HouseworkScene& scene, const Layout& layout, std::function<void()> onClean)
     : scene_(scene),
+      layout_(layout),
       onClean_(std::move(onClean)),
-      panel_(scene.add<Layer>(10)),
+      panel_(scene.add<Layer>(layout.panelZ)),
       collider_(createSprite(scene, "Setting_Menu.png", OffscreenPosition, -100)),
       soundClock_(scene.add<Node>(0)) {
-  panel_.setPosition(panelPosition(kPanelAway));
-  createSprite(panel_, "CommonPennal.png", {83, 411});
+  panel_.setPosition(panelPosition(layout.away));
+  createSprite(panel_, "CommonPennal.png", layout.tray);
   collider_.setScale(0.35f).setVisible(false);
 
-  for (const RubTool& kind : tools) {
+  for (const PanelTool& row : layout.tools) {
+    const RubTool& kind = row.kind;
     Tool tool{.kind = kind,
-              .icon = createSprite(panel_, kind.icon, kind.iconPosition),
+              .pauseIfLast = row.pauseIfLast,
+              .icon = createSprite(panel_, kind.icon, row.iconPosition),
               .sprite = addToolSprite(kind, kind.grip, 50),
-              .ghost = addToolSprite(kind, kind.ghostAnchor, 20)};
+              .ghost = addToolSprite(kind, row.ghostAnchor, layout.ghostZ)};
     tool.ghost.setOpacity(0);
-    for (const Stain& stain : kind.stains) {
+    for (const Stain& stain : row.stains) {
       tool.stains.push_back(&createSprite(scene, stain.picture, stain.position, stain.z));
       tool.stains.back()->setScale(stain.scale);
     }
@@ -57,9 +55,14 @@ void CleaningTools::bringIn(float delaySeconds) {
   panel_.run(sequence(delay(delaySeconds), backOut(moveTo(0.6f, panelPosition(0)))));
 }
 
-void CleaningTools::slidePanelTo(float x) {
+Vec2 CleaningTools::panelPosition(float beyondEdge) const {
+  const float outwards = static_cast<float>(game.I5_Width) + beyondEdge;
+  return {layout_.edge == Edge::Left ? -outwards : outwards, 0};
+}
+
+void CleaningTools::slidePanelTo(float beyondEdge) {
   panel_.stopAllActions();
-  panel_.run(moveTo(0.35f, panelPosition(x)));
+  panel_.run(moveTo(layout_.slideSeconds, panelPosition(beyondEdge)));
 }
 
 // Every ghost rubs at its next stain; only the held tool's can be seen.
@@ -81,7 +84,7 @@ bool CleaningTools::pick(Vec2 point) {
   if (tool == tools_.end()) return false;
   held_ = &*tool;
   tool->ghost.setOpacity(kGhostOpacity);
-  slidePanelTo(kPanelAside);
+  slidePanelTo(layout_.aside);
   scene_.handHint().HideHint();
   TapButtonSound();
   tool->sprite.setPosition(point);
@@ -120,33 +123,33 @@ void CleaningTools::rub(const RubTool& kind, Sprite& stain) {
 
 void CleaningTools::finish(Tool& tool) {
   if (tool.kind.finish == RubTool::Finish::PuffEach) audio().playEffect("PARTICLE 1.mp3");
-  putBack(tool);
+  putBack(tool, 0.5f);
   tool.icon.setOpacity(kDoneIconOpacity);
-  CheckPanelToolsComplete();
+  CheckPanelToolsComplete(tool);
 }
 
 void CleaningTools::release() {
   if (!held_) return;
   scene_.hideObjectHints();
-  putBack(*held_);
+  putBack(*held_, layout_.releasePause);
 }
 
-void CleaningTools::putBack(Tool& tool) {
+void CleaningTools::putBack(Tool& tool, float pauseSeconds) {
   held_ = nullptr;
   slidePanelTo(0);
   audio().stopEffect(game.TagSFX);
-  scene_.Touch_Method(0.5f);
+  scene_.Touch_Method(pauseSeconds);
   scene_.ShowUI();
   tool.ghost.setOpacity(0);
   tool.icon.run(sequence(delay(0.3f), show()));
   tool.sprite.run(sequence(moveTo(0.3f, tool.icon.position()), place(OffscreenPosition)));
 }
 
-void CleaningTools::CheckPanelToolsComplete() {
+void CleaningTools::CheckPanelToolsComplete(const Tool& finished) {
   scene_.AppreciationVocal();
   if (std::ranges::any_of(tools_, &Tool::firstStain)) return;
-  scene_.Touch_Method(1);
-  panel_.run(sequence(delay(0.5f), moveBy(0.5f, {kPanelAway, 0})));
+  scene_.Touch_Method(finished.pauseIfLast);
+  panel_.run(sequence(delay(0.5f), moveTo(layout_.leaveSeconds, panelPosition(layout_.away))));
   onClean_();
 }
 

@@ -16,19 +16,16 @@ struct Stain {
   int z = 0;
 };
 
-/// A tool of the side panel, with the stains that it rubs away.
+/// A kind of tool.
 struct RubTool {
   /// How its stains say goodbye: each with a puff of its own, or all with one burst.
   enum class Finish { PuffEach, OneBurst };
 
   std::string_view icon;
-  /// In the panel.
-  Vec2 iconPosition;
   /// Shown in turn, 0.3 s each.
   std::span<const std::string_view> pictures;
-  /// The anchors by which the finger holds it, and by which its ghost stands on a stain.
+  /// The anchor by which the finger holds it.
   Vec2 grip;
-  Vec2 ghostAnchor;
   /// How far to either side the ghost rubs.
   float ghostSweep;
   /// From the finger to its working end.
@@ -39,16 +36,46 @@ struct RubTool {
   float soundSeconds;
   /// Maria says it when the tool is first taken.
   std::string_view advice;
-  std::span<const Stain> stains;
   Finish finish = Finish::PuffEach;
+};
+
+/// A tool of the side panel, with the stains that it rubs away.
+struct PanelTool {
+  const RubTool& kind;
+  /// In the panel.
+  Vec2 iconPosition;
+  /// The anchor by which its ghost stands on a stain.
+  Vec2 ghostAnchor;
+  std::span<const Stain> stains;
+  /// Seconds that touch stays off if it is the last to finish.
+  float pauseIfLast = 1;
 };
 
 /// The activity of rubbing the room clean with the tools of a side panel, in any order. A tool let go
 /// half-way keeps what it has done.
 class CleaningTools {
  public:
+  enum class Edge { Left, Right };
+
+  struct Layout {
+    std::span<const PanelTool> tools;
+    Edge edge;
+    /// The panel's picture, in the panel.
+    Vec2 tray;
+    /// How far beyond its edge the panel stands before and after the activity, and while a tool is held.
+    float away;
+    float aside;
+    /// Seconds that it takes to step aside or back, and to leave.
+    float slideSeconds;
+    float leaveSeconds;
+    /// Seconds that touch stays off when a tool is let go.
+    float releasePause;
+    int panelZ;
+    int ghostZ;
+  };
+
   /// `onClean` is called as the last tool finishes and the panel starts to leave.
-  CleaningTools(HouseworkScene& scene, std::span<const RubTool> tools, std::function<void()> onClean);
+  CleaningTools(HouseworkScene& scene, const Layout& layout, std::function<void()> onClean);
 
   void bringIn(float delaySeconds);
 
@@ -62,6 +89,7 @@ class CleaningTools {
  private:
   struct Tool {
     const RubTool& kind;
+    float pauseIfLast;
     Sprite& icon;
     Sprite& sprite;
     Sprite& ghost;
@@ -73,14 +101,16 @@ class CleaningTools {
   };
 
   Sprite& addToolSprite(const RubTool& kind, Vec2 anchor, int z);
-  void slidePanelTo(float x);
+  Vec2 panelPosition(float beyondEdge) const;
+  void slidePanelTo(float beyondEdge);
   void MainDustHint();
   void rub(const RubTool& kind, Sprite& stain);
   void finish(Tool& tool);
-  void putBack(Tool& tool);
-  void CheckPanelToolsComplete();
+  void putBack(Tool& tool, float pauseSeconds);
+  void CheckPanelToolsComplete(const Tool& finished);
 
   HouseworkScene& scene_;
+  const Layout& layout_;
   std::function<void()> onClean_;
   Layer& panel_;
   Sprite& collider_;

@@ -5,6 +5,11 @@
 namespace kh {
 namespace {
 
+constexpr std::string_view kWorried[] = {
+    "Idle_EB", "Idle",          "Worried_Mobile Clean Up_1", "Worried_Mobile Clean Up_2", "Sad",
+    "Sad_EB",  "Sad_Lookaround"};
+constexpr std::string_view kRelieved[] = {"Idle_EB", "Idle", "Left", "Right", "Up", "Happy"};
+
 struct Praise {
   std::string_view animation;
   std::string_view voice;
@@ -27,7 +32,10 @@ void HouseworkScene::placeMaria(Vec2 feet, int z) {
   maria_ = &addMaria(*this, feet, z);
   maria_->setVisible(false);
   createSprite(*maria_, "DropShadow.png", {1, 12}, -1).setScaleY(1.3f);
+  RandomAnimation(*maria_, kWorried);
 }
+
+void HouseworkScene::cheerMariaUp() { RandomAnimation(maria(), kRelieved); }
 
 void HouseworkScene::hideObjectHints() {
   for (HintAnimation* hint : objectHints_) hint->HideHint();

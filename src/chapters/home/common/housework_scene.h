@@ -33,8 +33,9 @@ class HouseworkScene : public ChapterScene {
 
   HouseworkScene(const Traits& traits, HintZ hintZ);
 
-  /// Adds Maria with her shadow, hidden until play starts.
+  /// Adds Maria with her shadow, hidden until play starts. She idles with a worried face until cheered up.
   void placeMaria(Vec2 feet, int z);
+  void cheerMariaUp();
 
  private:
   ParticleSetup& particles_;

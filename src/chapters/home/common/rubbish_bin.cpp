@@ -7,13 +7,8 @@
 namespace kh {
 namespace {
 
-constexpr int kLyingZ = 4;
-constexpr int kBinBackZ = 5;
-constexpr int kBinFrontZ = 10;
-constexpr int kCarriedZ = 40;
 constexpr int kGhostOpacity = 150;
 constexpr Vec2 kAboveFinger{0, 80};
-constexpr Vec2 kBinTravel{800, 0};
 
 }  // namespace
 
@@ -21,25 +16,26 @@ RubbishBin::RubbishBin(HouseworkScene& scene, const Layout& layout, std::functio
     : scene_(scene),
       layout_(layout),
       onFull_(std::move(onFull)),
-      arrow_(scene.add<HintAnimation>(kBinFrontZ + 1)),
-      back_(createSprite(scene, "Ph2_DustbinDown.png", layout.bin, kBinBackZ)),
-      front_(createSprite(scene, "Ph2_DustbinFront.png", layout.bin, kBinFrontZ)),
+      arrow_(scene.add<HintAnimation>(layout.z.arrow)),
+      back_(createSprite(scene, "Ph2_DustbinDown.png", layout.bin, layout.z.back)),
+      front_(createSprite(scene, "Ph2_DustbinFront.png", layout.bin, layout.z.front)),
       ghost_(createSprite(scene, "", OffscreenPosition, 50)) {
   ghost_.setVisible(false).setOpacity(kGhostOpacity);
   for (int number = 1; const Vec2 home : layout.items) {
     items_.push_back(
-        {number, createSprite(scene, getFormatedString(layout.lyingPicture, number), home, kLyingZ), home});
+        {number, createSprite(scene, getFormatedString(layout.lyingPicture, number), home, layout.z.lying),
+         home});
     ++number;
   }
 }
 
-void RubbishBin::bringIn() {
-  slideBin(-kBinTravel, backOut, "object in.mp3");
-  ghost_.after(1, [this] { ShowIndication(); });
+void RubbishBin::bringIn(float demonstrationDelay) {
+  slideBin(layout_.slideIn, backOut, "object in.mp3");
+  ghost_.after(demonstrationDelay, [this] { ShowIndication(); });
 }
 
-void RubbishBin::slideBin(Vec2 offset, ActionPtr (*ease)(ActionPtr), std::string_view sound) {
-  for (Sprite* half : {&back_, &front_}) half->run(sequence(delay(1), ease(moveBy(0.5f, offset))));
+void RubbishBin::slideBin(float across, ActionPtr (*ease)(ActionPtr), std::string_view sound) {
+  for (Sprite* half : {&back_, &front_}) half->run(sequence(delay(1), ease(moveBy(0.5f, {across, 0}))));
   scene_.after(1, [sound] { audio().playEffect(sound); });
 }
 
@@ -53,14 +49,14 @@ void RubbishBin::ShowIndication() {
 
 bool RubbishBin::pick(Vec2 point) {
   // One that is still in the air, to the bin or back, is out of reach.
-  const auto item = std::ranges::find_if(items_, [point](const Item& each) {
-    return each.sprite.contains(point) && each.sprite.z() == kLyingZ;
+  const auto item = std::ranges::find_if(items_, [this, point](const Item& each) {
+    return each.sprite.contains(point) && each.sprite.z() == layout_.z.lying;
   });
   if (item == items_.end()) return false;
   held_ = &*item;
   TapButtonSound();
   scene_.HideUI();
-  item->sprite.setPicture(getFormatedString(layout_.carriedPicture, item->number)).setZ(kCarriedZ);
+  item->sprite.setPicture(getFormatedString(layout_.carriedPicture, item->number)).setZ(layout_.z.carried);
   arrow_.ShowArrowHint(layout_.arrow, 90, 0, Bob::Down);
   return true;
 }
@@ -78,7 +74,7 @@ void RubbishBin::swallow(Item& item) {
   arrow_.HideHint();
   scene_.Touch_Method(0.6f);
   item.sprite.run(sequence(together(rotateBy(0.5f, 360), jumpTo(0.5f, layout_.landing, 80)),
-                           SkZorderLocal::create(kBinBackZ), place(OffscreenPosition)));
+                           SkZorderLocal::create(layout_.z.back), place(OffscreenPosition)));
   scene_.particles().ResetParticle(Burst::ToolComplete, layout_.landing, 0.5f);
   scene_.AppreciationVocal();
   if (++binned_ == items_.size()) sendAway();
@@ -87,7 +83,7 @@ void RubbishBin::swallow(Item& item) {
 void RubbishBin::sendAway() {
   ghost_.stopAllActions();
   scene_.Touch_Method(2.5f);
-  slideBin(kBinTravel, backIn, "object out.mp3");
+  slideBin(layout_.slideOut, backIn, "object out.mp3");
   onFull_();
 }
 
@@ -100,7 +96,7 @@ void RubbishBin::release() {
   scene_.Touch_Method(0.33f);
   item.sprite.run(sequence(moveTo(0.3f, item.home),
                            SkImageChange::create(getFormatedString(layout_.lyingPicture, item.number)),
-                           SkZorderLocal::create(kLyingZ)));
+                           SkZorderLocal::create(layout_.z.lying)));
 }
 
 }  // namespace kh

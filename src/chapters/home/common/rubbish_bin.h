@@ -11,6 +11,14 @@ namespace kh {
 /// The activity of dragging rubbish into a bin that slides in for it, while a ghost shows how.
 class RubbishBin {
  public:
+  struct Depths {
+    int lying;
+    int back;
+    int front;
+    int arrow;
+    int carried;
+  };
+
   struct Layout {
     /// Patterns with the item's number, from 1: as it lies on the floor, and as it is carried.
     std::string_view lyingPicture;
@@ -18,19 +26,23 @@ class RubbishBin {
     std::span<const Vec2> items;
     /// Where the bin waits off screen.
     Vec2 bin;
+    /// How far to the right it moves to come in, and to leave.
+    float slideIn;
+    float slideOut;
     /// A carried item that meets this is in.
     Rect mouth;
     /// Where an item lands, where the ghost lands, and where the arrow bobs.
     Vec2 landing;
     Vec2 ghostLanding;
     Vec2 arrow;
+    Depths z;
   };
 
   /// `onFull` is called as the last item goes in and the bin starts to leave.
   RubbishBin(HouseworkScene& scene, const Layout& layout, std::function<void()> onFull);
 
-  /// Slides the bin in after a second and starts the demonstration.
-  void bringIn();
+  /// Slides the bin in after a second, and starts the demonstration after its own delay.
+  void bringIn(float demonstrationDelay);
 
   /// Takes the item at `point`, if there is one. The other two do nothing unless an item is held.
   bool pick(Vec2 point);
@@ -48,7 +60,7 @@ class RubbishBin {
   void ShowIndication();
   void swallow(Item& item);
   void sendAway();
-  void slideBin(Vec2 offset, ActionPtr (*ease)(ActionPtr), std::string_view sound);
+  void slideBin(float across, ActionPtr (*ease)(ActionPtr), std::string_view sound);
 
   HouseworkScene& scene_;
   const Layout& layout_;
