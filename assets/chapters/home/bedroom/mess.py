@@ -21,17 +21,12 @@ sprite("Ph2_DustWater.png", 220, 76,
        (ellipse(18, 0, r, 0.3 * r, "none", stroke=WHITE, stroke_width=2, opacity=1 - r / 64) for r in (14, 30, 46)),
        stroke("M-72 0Q-62-10-44-9", WHITE, 4), sparkle(58, -12, 9))
 
-
-def _loose(*body):
-    return shadowed(outlined(body, width=2.5), dy=3, soft=2, opacity=0.4)
-
-
 # Each is drawn askew by as much as the game turns it when it is tidied; the fifth gets a new picture.
 for n, (drawing, size, askew) in enumerate(zip(PILLOWS, ((118, 118), (148, 104), (118, 118), (98, 98), (88, 88)),
                                                (16, -10, -16, 20, 60)), 1):
-    sprite(f"Ph2_Pillow_{n}.png", *size, _loose(move(0, 0, drawing, rotate=askew)))
-sprite("Ph2_Pillow_55.png", 88, 88, _loose(PILLOWS[4]))
+    sprite(f"Ph2_Pillow_{n}.png", *size, loose(move(0, 0, drawing, rotate=askew)))
+sprite("Ph2_Pillow_55.png", 88, 88, loose(PILLOWS[4]))
 
-sprite("Ph2_Pillow_6.png", 120, 110, _loose(move(0, 2, move(0, 0, diary(), rotate=62), scale=(1.25, 0.72))))
+sprite("Ph2_Pillow_6.png", 120, 110, loose(move(0, 2, move(0, 0, diary(), rotate=62), scale=(1.25, 0.72))))
 # The tall margin lets the book, carried above the finger, reach the shelf when the finger does.
-sprite("Ph2_UseBook.png", 90, 200, _loose(diary()))
+sprite("Ph2_UseBook.png", 90, 200, loose(diary()))

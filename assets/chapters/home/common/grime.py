@@ -109,6 +109,11 @@ def snack_packet(colour=TEAL):
                 ellipse(0, 3, 15, 12, BUTTER), star(0, 3, 9, RED), rect(-24, 22, 48, 6, lighten(colour, 0.4), 2), rotate=-62)
 
 
+def loose(*body):
+    """Marks a thing that is out of place and can be tidied."""
+    return shadowed(outlined(body, width=2.5), dy=3, soft=2, opacity=0.4)
+
+
 def litter(prefix, *pieces):
     """Declares each piece of rubbish twice: lying on its shadow, and lifted."""
     for n, piece in enumerate(pieces, 1):

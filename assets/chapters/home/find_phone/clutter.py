@@ -10,10 +10,6 @@ def _things(prefix, *rows):
         sprite(f"{prefix}_{n}.png", size + 8, size + 12, standing(name, 0, 0.47 * size, size))
 
 
-def _loose(*body):
-    return shadowed(outlined(body, width=2.5), dy=3, soft=2, opacity=0.4)
-
-
 _things("Ph4_FoodItemObj", ("teapot", 74), ("popcorn", 72), ("cup-with-straw", 70), ("tropical-drink", 64), ("hot-beverage", 50),
         ("cupcake", 50), ("shortcake", 62), ("pizza", 64), ("doughnut", 50))
 
@@ -22,28 +18,28 @@ BACK = (((76, 76), move(0, 33, standing("radio", 0, 0, 68))),
         ((64, 60), standing("basket", 0, 25, 54)),
         ((78, 80), standing("trophy", 0, 30, 66)),
         ((56, 52), standing("camera", 0, 27, 50)),
-        ((70, 68), _loose(prop("handbag", 0, 0, 56, ROSE))))
+        ((70, 68), loose(prop("handbag", 0, 0, 56, ROSE))))
 for n, (size, drawing) in enumerate(BACK, 1):
     sprite(f"Ph4_BackSideObj_{n}.png", *size, drawing)
 
-PHONE = move(0, 0, solid(box(0, 0, 42, 76, PLUM, 9), depth=3), box(0, -1, 34, 60, linear(SKY, LILAC), 4), sheen(-17, -31, 34, 60, 0.4),
+PHONE = move(0, 0, solid(box(0, 0, 42, 76, ROSE, 9), depth=3), box(0, -1, 34, 60, linear(SKY, LILAC), 4), sheen(-17, -31, 34, 60, 0.4),
              glossy_heart(0, -2, 21, BERRY), box(0, -34.5, 12, 2, BERRY, 1), circle(0, 33, 2.6, CREAM), rotate=-14)
 THROW = shadowed(path("M-44-14Q0-24 44-14L48 34Q0 42-46 36Z", stripes(CREAM, PEACH, 18)),
                  (line(x, 36, x, 45, CORAL, 3) for x in spread(-43, 45, 12)), dy=3, soft=2)
-ROSY = cushion(78, ROSE)
+FALLEN = cushion(78, LILAC)
 
 # The second is never in view; the third is drawn askew by as much as the game turns it when it is tidied;
 # the sixth has fallen over the phone and half hides it.
 SOFA = (((124, 132), standing("cat", -14, 60, 90)),
         ((60, 60), prop("socks", 0, 0, 56)),
-        ((112, 112), _loose(move(0, 0, cushion(80, GOLD), rotate=9))),
+        ((112, 112), loose(move(0, 0, cushion(80, GOLD), rotate=9))),
         ((112, 104), THROW),
         ((104, 124), shadowed(PHONE, dy=2, soft=2)),
-        ((170, 100), _loose(move(-22, -2, move(0, 0, ROSY, rotate=140), scale=(1, 0.66), rotate=10))),
+        ((140, 100), loose(move(-6, -2, move(0, 0, FALLEN, rotate=140), scale=(1, 0.66), rotate=10))),
         ((108, 112), standing("teddy-bear", 0, 51, 102)))
 for n, (size, drawing) in enumerate(SOFA, 1):
     sprite(f"Ph4_SofaObj_{n}.png", *size, drawing)
-sprite("Ph4_Pillow-Right.png", 104, 104, _loose(move(0, 3, ROSY)))
+sprite("Ph4_Pillow-Right.png", 104, 104, loose(move(0, 3, FALLEN)))
 
 litter("Ph4", banana_peel(), paper_ball(), crushed_can(PINE), snack_packet(PLUM), apple_core())
 
