@@ -69,4 +69,4 @@ for n, (tool, size, anchor, end, length, lean, sways) in enumerate(TOOLS, 1):
 for n, (colour, art) in enumerate(((MINT, move(12, -24, duster(108), rotate=208, scale=0.8)),
                                    (BLUSH, move(7, 30, mop(130), rotate=-18, scale=0.66)),
                                    (SKY, move(-8, 30, broom(134), rotate=20, scale=0.66))), 1):
-    sprite(f"Ph2_PanelTool_{n}.png", 112, 150, card(112, 150, shadowed(art, dy=3, soft=2), colour=colour))
+    sprite(f"Ph2_PanelTool_{n}.png", 102, 146, card(102, 146, shadowed(move(0, 0, art, scale=0.93), dy=3, soft=2), colour=colour))

@@ -9,7 +9,7 @@ WINDOW, GLASS = (650, 598), (300, 200)
 background("Ph4_BG.png",
            cut(at(*WINDOW, window_opening(*GLASS)), boxed_room(darken(MINT, 0.06), "trellis", -76, 980, FLOOR, 722)),
            at(*WINDOW, window(*GLASS, panes=(3, 2))), at(WINDOW[0], 716, curtains(440, 266, BERRY, valance=False)),
-           at(300, 600, framed(124, 96, view(124, 96, "dusk"))), at(386, 530, framed(54, 66, prop("rose", 0, 0, 36), colour=ROSE)),
+           at(306, 616, framed(124, 96, view(124, 96, "dusk"))), at(392, 526, framed(54, 66, prop("rose", 0, 0, 36), colour=ROSE)),
            at(926, 580, wall_clock(34, ROSE)), at(902, 296, floor_lamp(224, PEACH)), at(1082, 236, plant(300, GOLD)),
            at(990, 156, bookcase(176, 170, CREAM, 2, (move(50, 0, books(38, 44, 3)), move(46, 0, books(46, 44, 6))))),
            at(60, 282, rug(200, 44, GOLD)), at(-50, 50, pouffe(124, 84, ROSE)), room_light(0.2))
