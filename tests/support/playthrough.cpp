@@ -132,6 +132,12 @@ void Playthrough::snap(std::string_view step) {
 
 Walkthrough::Walkthrough(int chapter, Play play) : play_(play) { walkthroughs()[chapter] = this; }
 
+std::vector<int> Walkthrough::chapters() {
+  std::vector<int> numbers;
+  for (const auto& entry : walkthroughs()) numbers.push_back(entry.first);
+  return numbers;
+}
+
 const Walkthrough& Walkthrough::of(int chapter) { return *walkthroughs().at(chapter); }
 
 }  // namespace kh

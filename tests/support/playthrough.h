@@ -84,6 +84,7 @@ class Walkthrough {
   void operator()(Playthrough& play) const { play_(play); }
   /// Throws if the chapter has none.
   static const Walkthrough& of(int chapter);
+  static std::vector<int> chapters();
 
  private:
   Play play_;
