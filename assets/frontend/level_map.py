@@ -75,12 +75,12 @@ def open_room(colour, style, roof, depth, *furniture, w=144, h=74):
 
 def marias_rooms():
     return join(
-        at(648, 646, open_room(BLUSH, "sprigs", BERRY, 40, move(-24, 26, bed(), scale=0.19), move(52, 6, drawers(110, 130, rows=2), scale=0.22),
+        at(648, 646, open_room(BLUSH, "sprigs", lighten(ROSE, 0.3), 40, move(-24, 26, bed(), scale=0.19), move(52, 6, drawers(110, 130, rows=2), scale=0.22),
                                prop("wastebasket", -58, 27, 22), w=146, h=62)),
-        at(802, 626, open_room(MINT, "hearts", PLUM, 76, move(-64, -56, bunting(400, 36), scale=0.32),
+        at(802, 626, open_room(MINT, "hearts", lighten(CORAL, 0.3), 76, move(-64, -56, bunting(400, 36), scale=0.32),
                                move(-20, 32, ellipse(0, 0, 48, 38, CREAM), ellipse(0, 0, 44, 34, lighten(BLUSH, 0.3))),
                                move(52, -26, balloon(20, GOLD, 22)), move(-54, -22, balloon(20, ROSE, 20, "heart")), w=142, h=62)),
-        at(958, 566, open_room(LILAC, "stripes", TEAL, 50, move(14, 38, rug(300), scale=0.26),
+        at(958, 566, open_room(LILAC, "stripes", lighten(AQUA, 0.2), 50, move(14, 38, rug(300), scale=0.26),
                                line(16, -46, 64, -46, GOLD, 3), (line(x, -46, x, 10, GOLD, 3) for x in (16, 64)),
                                prop("dress", 30, -22, 44, ROSE), prop("dress", 50, -20, 44, GOLD),
                                prop("high-heeled-shoe", 44, 26, 20), w=146, h=62)))
@@ -104,9 +104,9 @@ def shops():
 def race_start():
     chequers = pattern(12, 12, rect(0, 0, 12, 12, WHITE), rect(0, 0, 6, 6, INK), rect(6, 6, 6, 6, INK))
     tyre = ellipse(0, 0, 15, 8, darken(SLATE, 0.5)) + ellipse(0, -3, 15, 7, darken(SLATE, 0.3)) + ellipse(0, -3, 7, 3, INK)
-    return join(at(160, 303, box(0, 0, 18, 50, chequers), rotate=26),
-                at(128, 378, prop("chequered-flag", 0, 0, 52, flip=True)),
-                at(388, 268, house(260, 170, CREAM, RED, SLATE), scale=0.3), at(325, 290, prop("fuel-pump", 0, 0, 42)),
+    return join(at(301, 238, box(0, 0, 18, 50, chequers), rotate=26),
+                at(282, 290, prop("chequered-flag", 0, 0, 46, flip=True)),
+                at(396, 270, house(260, 170, CREAM, RED, SLATE), scale=0.3), at(336, 288, prop("fuel-pump", 0, 0, 36)),
                 (at(492, 236 + 8 * i, tyre) for i in range(3)))
 
 
@@ -136,16 +136,16 @@ def garden():
 
 
 def college():
-    return at(395, 612, contact_shadow(0, 0, 150, 18), prop("school", 0, -60, 132))
+    return at(372, 622, contact_shadow(0, 0, 130, 18), prop("school", 0, -50, 110))
 
 
 HOUSES = ((70, 508, PEACH, TEAL), (165, 512, MINT, BERRY), (-75, 490, BUTTER, PLUM), (250, 402, BLUSH, PLUM), (345, 420, SKY, BERRY),
           (-70, 260, LILAC, TEAL), (1100, 620, BUTTER, BERRY))
-TREES = ((490, 700, 0), (540, 715, 1), (290, 700, 1), (905, 720, 0), (960, 700, 1), (1030, 712, 0), (1120, 716, 1), (1066, 545, 1),
-         (1130, 500, 0), (1132, 330, 1), (1105, 240, 0), (900, 215, 1), (610, 215, 1), (565, 240, 0), (445, 440, 1), (440, 345, 0),
+TREES = ((490, 700, 0), (540, 715, 1), (296, 706, 1), (905, 720, 0), (960, 700, 1), (1030, 712, 0), (1120, 716, 1), (1066, 545, 1),
+         (1130, 500, 0), (1132, 330, 1), (1105, 240, 0), (905, 178, 1), (610, 215, 1), (565, 240, 0), (445, 440, 1), (440, 345, 0),
          (255, 512, 1), (-100, 370, 0), (-60, 330, 1), (25, 235, 0), (90, 215, 1), (-105, 140, 1), (-95, 30, 0), (190, 150, 0),
          (330, 80, 1), (385, 40, 0), (455, 20, 1), (130, 20, 1), (850, 50, 0), (-112, 625, 1))
-BUSHES = ((480, 480), (640, 330), (1040, 215), (830, 128), (628, 142), (150, 415), (40, 290), (530, 30), (20, 30), (1045, 640), (500, 300))
+BUSHES = ((480, 480), (640, 330), (1040, 215), (830, 128), (628, 142), (530, 30), (20, 30), (1045, 640), (500, 300))
 
 
 def neighbourhood():
@@ -161,27 +161,28 @@ background("LS_BG.png", ground(), waters(), ways(), neighbourhood(), college(), 
 
 # The signs: words, colour, and where the plate floats from the point that the game swings it about.
 
-SIGNS = (("Tidy Up", ROSE, 0, 48), ("Decorate", CORAL, 0, 66), ("Dress Up", PLUM, 6, 66), ("Shopping", TEAL, 0, 66),
-         ("Car Race", RED, 24, 22), ("Doorbell", PLUM, 20, 44), ("Dinner", CORAL, -4, 44), ("Proposal", BERRY, -30, 66),
+SIGNS = (("Tidy Up", BERRY, 0, 44), ("Decorate", CORAL, 0, 66), ("Dress Up", PLUM, 6, 66), ("Shopping", TEAL, 22, 64),
+         ("Car Race", RED, 10, 16), ("Doorbell", PLUM, 20, 44), ("Dinner", CORAL, -4, 44), ("Proposal", BERRY, -30, 66),
          ("Dance", TEAL, 10, 40), ("Photos", ROSE, 36, 46))
 
 
 def sign(number, words, colour):
-    """By the middle of its plate."""
-    w = 56 + 10.6 * len(words)
-    plate = join(box(6, 0, w - 12, 34, colour, 17), polygon([(-7, 15), (7, 15), (0, 22)], colour, 1), heart(25 - w / 2, -1, 50, colour, -8))
-    return join(shadowed(outlined(plate, width=3), dy=2, soft=1.5, opacity=0.45), box(6, 0, w - 12, 34, soft(colour), 17),
-                box(10, -8, w - 34, 13, WHITE, 7, opacity=0.2),
-                heart(25 - w / 2, -1, 50, ball(GOLD), -8, stroke=WHITE, stroke_width=5),
-                text(str(number), 25 - w / 2, -2, 25 if number < 10 else 21, WHITE, edge=darken(GOLD, 0.55), edge_width=4),
-                text(words, 21, 0, 18, WHITE, edge=darken(colour, 0.35), edge_width=3)), w
+    """By the middle of its plate, with its width. Dark on white stays legible when a closed level fades it."""
+    w = 62 + 10.6 * len(words)
+    badge = 25 - w / 2
+    plate = join(box(6, 0, w - 12, 34, WHITE, 17), polygon([(-7, 15), (7, 15), (0, 22)], WHITE, 1))
+    return join(shadowed(outlined(plate, colour=colour, width=3), heart(badge, -1, 52, ball(colour), -8, stroke=WHITE, stroke_width=6),
+                         dy=2, soft=1.5, opacity=0.4),
+                text(str(number), badge, -2, 27 if number < 10 else 22, WHITE, edge=darken(colour, 0.4), edge_width=3),
+                text(words, 22, 0, 18, darken(colour, 0.45))), w
 
 
 for number, (words, colour, across, up) in enumerate(SIGNS, 1):
     drawing, width = sign(number, words, colour)
     sprite(f"LS_Levels_{number}.png", width + 12 + 2 * abs(across), up + 56, move(across, -up - 28, drawing), origin=(0.5, 0))
 
-sprite("LSGlow.png", 260, 230, move(4, -26, move(0, 0, glow(0, 0, 124, "#fff27a", 1), rays(126, 16, WHITE, 1), scale=(1, 0.7)),
+sprite("LSGlow.png", 260, 230, move(4, -26, move(0, 0, rays(128, 16, WHITE, 1), glow(0, 0, 128, "#ffe94a", 1), scale=(1, 0.68)),
+                                    blur(7, box(0, 0, 176, 72, "#fff59a", 36)),
                                     (sparkle(x, y, r) for x, y, r in ((-88, -30, 10), (92, -24, 8), (74, 36, 10), (-70, 38, 7), (14, -46, 8)))))
 
 
@@ -198,7 +199,7 @@ def item_in_scene(number, x, y, w, h, *scene):
 item(1, 60, 60, move(6, 6, wall_clock(), scale=0.24))
 item(2, 60, 60, prop("teddy-bear", -22, -12, 20))
 item(3, 90, 70, prop("broom", 32, 10, 40, rotate=-24))
-item(4, 50, 70, move(6, -14, glow(0, 0, 20, WHITE, 1), prop("mobile-phone", 0, 0, 26, rotate=12)))
+item(4, 50, 70, move(6, -14, glow(0, 0, 20, WHITE, 1), prop("mobile-phone", 0, 0, 22, rotate=12)))
 for number, colour in enumerate((ROSE, RED, BERRY, CORAL, GOLD), 5):
     item(number, 14, 14, glossy_heart(0, 0, 13, colour))
 item(31, 70, 60, move(18, -2, gift(), scale=0.25))
@@ -220,5 +221,5 @@ item(42, 70, 60, move(-10, 0, block(-9, -16, 18, 28, darken(PLUM, 0.3), 3),
                       (circle(0, y, r, LILAC) + circle(0, y, r / 2, INK) for y, r in ((-9, 3.5), (2, 6)))))
 item(43, 120, 90, move(-32, -8, (line(0, 0, x, 30, WALNUT, 3) for x in (-11, 0, 11)), prop("camera-with-flash", 0, -10, 36)))
 item(44, 50, 50, prop("swan", 0, -6, 40))
-item(45, 130, 110, move(0, 14, contact_shadow(0, 20, 84, 16), prop("automobile", 0, -8, 72, flip=True), rotate=24))
+item_in_scene(45, 229, 310, 240, 110, at(162, 306, contact_shadow(0, 18, 80, 16), prop("automobile", 0, -10, 70, flip=True), rotate=25))
 item(46, 36, 36, move(0, 0, stroke("M-5-8L5 0L-5 8", BUTTER, 5), rotate=25))

@@ -12,7 +12,7 @@ sprite("RateUs_Popup1.png", 700, 500, move(0, 14, panel(700, 430, ROSE, PEACH), 
        (gold_star(92 * i, -96 + 4 * i * i, 48 - 4 * abs(i), 9 * i) for i in range(-2, 3)),
        mirrored(glossy_heart(282, 150, 44, ROSE, 16), glossy_heart(250, 176, 24, CORAL, -10)))
 
-sprite("Update_Popup.png", 466, 390, move(0, 12, panel(466, 366, ROSE, PEACH)), move(0, -140, banner(400, 92)))
+sprite("Update_Popup.png", 490, 390, move(0, 12, panel(490, 366, ROSE, PEACH)), move(-10, -140, banner(380, 92)))
 sprite("Update_BtnYes.png", 188, 76, pill_button(188, 76, mix(GOLD, CORAL, 0.45)))
 sprite("Update_BtnNo.png", 188, 76, pill_button(188, 76, mix(TEAL, AQUA, 0.5)))
 
@@ -21,6 +21,6 @@ sprite("MGPopupBG.png", 660, 510, panel(660, 510, TEAL), move(0, -202, block(-25
 sprite("MGClose.png", 76, 76, round_button(76, RED, icon("cross")))
 sprite("MGDownloadBTN.png", 290, 94, pill_button(290, 94, LEAF))
 sprite("MGDownloadSymbol.png", 56, 56, move(3, -3, icon("download"), scale=0.85))
-sprite("MGCancelBTN.png", 190, 84, pill_button(190, 84, CORAL))
+sprite("MGCancelBTN.png", 190, 84, pill_button(190, 84, BERRY))
 sprite("MGPopupSlideDot1.png", 26, 26, circle(0, 0, 8, STONE))
 sprite("MGPopupSlideDot2.png", 26, 26, glossy_heart(0, 0, 24))

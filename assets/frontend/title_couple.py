@@ -7,7 +7,7 @@ from kit import prop
 from pack.parts import Drawing
 
 SCALE = 1.28  # the game shows the skeleton at half size
-ROSE = Drawing(prop("rose", 0, -34, 140), (-70, -104, 70, 36))
+ROSE = Drawing(prop("rose", 0, -36, 104), (-52, -88, 52, 16))
 
 HOLDING = hand(92, -66, "hold", aim=125, elbow=(54, -86), flip=True)
 HOPEFUL = LOVING(left=HOLDING, right=AT_BACK, tilt=3, nod=-0.3)

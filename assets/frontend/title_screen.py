@@ -41,7 +41,9 @@ def sunset():
         at(800, HORIZON + 40, rays(900, 20, WHITE, 0.3), glow(0, 0, 330, "#fff6cf", 0.95), circle(0, 0, 74, "#fffbe8")),
         (at(x, y, cloud(w, lighten(BLUSH, 0.55)), opacity=0.75, flip=x > 500)
          for x, y, w in ((-50, 560, 210), (1090, 690, 220), (560, 735, 150), (1110, 500, 150), (610, 425, 130))),
-        at(BOARD_LEFT, HORIZON, hills(WIDTH, 105, mix(LILAC, ROSE, 0.3), seed=4), opacity=0.6),
+        # A cloud to carry the privacy link.
+        at(142, 738, move(0, 0, cloud(310, lighten(BLUSH, 0.7)), scale=(1, 0.72)), opacity=0.85),
+        at(BOARD_LEFT, HORIZON, hills(WIDTH, 84, mix(LILAC, BLUSH, 0.55), seed=4)),
         at(BOARD_LEFT, HORIZON, skyline(790, 150, mix(LILAC, ROSE, 0.4), lit=True, seed=5)),
         at(930, HORIZON, skyline(230, 130, mix(LILAC, ROSE, 0.4), lit=True, seed=8)),
         rect(0, shore, WIDTH, 120, linear("#ffd6b4", "#e79ac4", "#a888d6")),
@@ -77,10 +79,10 @@ def rose_bush(w, colour):
 background(
     "MS_Bg.png", sunset(), terrace(),
     at(-85, 170, tree(430, mix(BLUSH, ROSE, 0.25), WHITE)),
-    at(595, 190, street_lamp(250)), at(20, 190, street_lamp(250)),
-    at(FLOOR[0] - 10, 385, rose_heart(420)), dance_floor(),
+    at(595, 190, street_lamp(250)), at(5, 190, street_lamp(250)),
+    at(FLOOR[0] - 20, 410, rose_heart(460)), dance_floor(),
     (at(x, y, balloon(size, colour, 90, "heart"), rotate=lean)
-     for x, y, size, colour, lean in ((1105, 600, 62, ROSE, 10), (1062, 545, 44, GOLD, -8), (1125, 520, 38, AQUA, 8))),
+     for x, y, size, colour, lean in ((1100, 665, 58, ROSE, 10), (1052, 700, 40, GOLD, -8), (1122, 585, 36, AQUA, 8))),
     (at(x, y, candle(h, CREAM, 20)) for x, y, h in ((640, 70, 52), (668, 56, 34), (616, 44, 26))),
     scatter(560, 590, 640, 160, 26, lambda x, y, chance: move(
         x, y, heart(0, 0, chance.uniform(10, 17), chance.choice((BLUSH, ROSE)), chance.uniform(-50, 50)), scale=(1, 0.55), opacity=0.8)),
@@ -100,10 +102,10 @@ def scroll():
     return stroke("M48 34C100 44 130 -6 176 4C204 12 194 42 172 36C160 32 164 20 173 21", GOLD, 6) + heart(222, 30, 24, ROSE, 18)
 
 
-sprite("MS_Title_Android.png", 680, 330,
-       move(20, -56, shadowed(outlined(mirrored(scroll()), width=4), dy=3), kindled_heart()),
-       move(20, 42, title("Kindleheart", 102)),
-       move(20, 128, banner(400, 60, "A Valentine's Story", TEAL)))
+sprite("MS_Title_Android.png", 700, 330,
+       move(30, -56, shadowed(outlined(mirrored(scroll()), width=4), dy=3), kindled_heart()),
+       move(30, 42, title("Kindleheart", 97, mix(BERRY, RED, 0.45))),
+       move(30, 126, banner(400, 60, "A Valentine's Story", TEAL)))
 
 sprite("MS_Play.png", 220, 220, glow(0, 0, 110, BUTTER, 0.9),
        shadowed(outlined(heart(0, 4, 186, soft(GOLD)), width=5), dy=6, opacity=0.4),

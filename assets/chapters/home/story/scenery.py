@@ -2,6 +2,8 @@
 
 from kit import *
 
+from .parents import parents_driving
+
 DOORWAY = 190, 750, 110, 690  # left, right, sill and lintel, on the board
 
 
@@ -16,7 +18,7 @@ def college():
         shadowed(rect(-165, -250, 330, 250, darken(brick, 0.12)), dy=0, soft=8), move(0, 0, door(200, 300), scale=0.45),
         mirrored(rect(x - 13, -236, 26, 236, rounded(CREAM)) for x in (85, 145)),
         solid(polygon([(-185, -270), (0, -345), (185, -270)], CREAM, 5), depth=4), block(-185, -272, 370, 40, CREAM, 3),
-        move(0, -298, wall_clock(22)), block(-190, -10, 380, 16, STONE, 3))
+        block(-190, -10, 380, 16, STONE, 3))
 
 
 def bench():
@@ -112,7 +114,7 @@ def panel_view(index, shift, *scene):
 background("Ph1_StoryCombine_Bg.png", rect(0, 0, WIDTH, HEIGHT, hearts(BLUSH, lighten(BLUSH, 0.4), 96)), room_light(0.3, ROSE),
            (at(x, 430, glow(0, 0, 190, CREAM, 0.8), shadowed(prop("love-letter", 0, 0, 170, rotate=lean))) for x, lean in ((515, -8), (925, 8))))
 background("Ph1_StoryCombine_leftPart.png", panel_view(0, -370, campus()))
-background("Ph1_StoryCombine_MiddlePart.png", panel_view(1, 0, street(), at(640, 290, prop("automobile", 0, -14, 140, flip=True)), front_garden(), hall()))
+background("Ph1_StoryCombine_MiddlePart.png", panel_view(1, 0, street(), at(610, 215, parents_driving(), scale=0.52), front_garden(), hall()))
 background("Ph1_StoryCombine_rightPart.png", panel_view(2, 740, living_room()))
 
 for name, x, (bottom, top) in (("Left", 322.31, EDGES[1]), ("right", 706.68, EDGES[2])):
