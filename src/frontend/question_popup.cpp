@@ -6,7 +6,8 @@
 
 namespace kh {
 
-QuestionPopup::QuestionPopup() : Screen({.tapSound = kSoftTapSound, .swallows = true}) {
+QuestionPopup::QuestionPopup()
+    : Screen({.tapSound = kSoftTapSound, .swallows = true, .hidesPromotions = false}) {
   createSprite(*this, "Complete_PopupBg.png", winCentre()).setOpacity(200);
 }
 

@@ -24,8 +24,10 @@ Screen::Screen(const Traits& traits)
                               .swallows = traits.swallows})),
       keys_(listenToKeys({.backReleased = [this] { onKeyReleased(); }, .enabled = false})) {
   if (!traits.screenName.empty()) GoogleAnalytics::sendScreen(traits.screenName);
-  demoClass::LumoPromotion_ShowHomeScreenPopup(false);
-  demoClass::LumoPromotion_HideMoreButton();
+  if (traits.hidesPromotions) {
+    demoClass::LumoPromotion_ShowHomeScreenPopup(false);
+    demoClass::LumoPromotion_HideMoreButton();
+  }
   scheduleOnce("EnableKeyBack", kBackKeyDelay, [this] { EnableKeyBack(); });
   input().setEnabled(true);
 }

@@ -23,7 +23,7 @@ struct Creatable {
 };
 
 /// What every screen, popup and overlay has: a touch listener with its lock, and a back key that is
-/// heard from one second after creation. Making one also hides the app's promotions.
+/// heard from one second after creation. Making one as a rule also hides the app's promotions.
 class Screen : public Layer {
  public:
   void EnableTouch() { touch_.enabled = true; }
@@ -54,6 +54,7 @@ class Screen : public Layer {
     /// Whether the touches it claims are hidden from what lies below, as a popup's are.
     bool swallows = false;
     Fingers fingers = Fingers::Many;
+    bool hidesPromotions = true;
   };
 
   explicit Screen(const Traits& traits);
