@@ -112,7 +112,7 @@ def race_start():
 
 def marias_house(lit):
     home = house(280, 200, PEACH, BERRY, TEAL, lit=lit)
-    return at(730, 136, move(0, 0, home if lit else tinted(NIGHT, 0.3, home), scale=0.5),
+    return at(730, 136, move(0, 0, home if lit else tinted(NIGHT, 0.1, home), scale=0.5),
               lit and (glow(side * 42, -44, 36, BUTTER, 0.6) for side in (-1, 1)))
 
 

@@ -5,6 +5,7 @@
 
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "frontend/web_addresses.h"
 
 namespace kh {
 namespace {
@@ -19,8 +20,8 @@ void openPage(std::string_view page, const std::string& address) {
 
 }  // namespace
 
-void openPrivacyPolicy() { openPage("privacy policy", KINDLEHEART_PRIVACY_POLICY_URL); }
-void openStorePage() { openPage("store page", KINDLEHEART_STORE_PAGE_URL); }
-void openDeveloperPage() { openPage("developer page", KINDLEHEART_DEVELOPER_PAGE_URL); }
+void openPrivacyPolicy() { openPage("privacy policy", kPrivacyPolicyAddress); }
+void openStorePage() { openPage("store page", kStorePageAddress); }
+void openDeveloperPage() { openPage("developer page", kDeveloperPageAddress); }
 
 }  // namespace kh

@@ -40,7 +40,9 @@ class LevelMap : public testing::Test {
         opened.push_back(chapter);
         game.whichLevel = chapter;
         while (chapterRow(game.whichLevel).opensLevel == kNone) ++game.whichLevel;
-        return WellDone_Popup::createScene();
+        auto scene = WellDone_Popup::createScene();
+        scene->children()[0]->setScaleX(0.8f);
+        return scene;
       });
     }
     arriveAtMap(play);
@@ -85,6 +87,7 @@ TEST_F(LevelMap, TheGlowMarksTheNewestLevelUntilTheStoryIsFinished) {
 
 TEST_F(LevelMap, EverySignOpensItsOwnLevelOnce) {
   for (const Vec2 plate : kPlates) {
+    game.HowManyLevelPlayed = 0;
     unlockUpTo(10);
     play.tap(plate);
     play.tap(plate);
