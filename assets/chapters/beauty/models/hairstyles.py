@@ -103,8 +103,8 @@ class Dye:
 
     def bangs(self):
         """A full fringe, cut level with the brows."""
-        locks = (self.lock(f"M0,-80 C{x * 0.7},{-74 - x / 8} {x * 1.1},-54 {x},{end}", 1, 10, 15, 15, 14, 3, shines=(0.5,))
-                 for x, end in ((47, -17), (37, -25), (26, -28), (15, -28), (5, -27)))
+        locks = (self.lock(f"M0,-80 C{x * 0.7},{-74 - x / 8} {x * 1.1},-54 {x},{end}", 1, 10, 15, 15, 14, 9.5, shines=(0.5,))
+                 for x, end in ((47, -24), (37, -27), (26.5, -28.5), (16, -29), (5.3, -29)))
         return (path("M-46,-32 C-50,-90 50,-90 46,-32 Q0,-38 -46,-32Z", self.dark) + mirrored(locks))
 
 

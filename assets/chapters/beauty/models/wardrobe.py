@@ -105,11 +105,11 @@ DRESSES = (
           skirt(_LEMON, 168, 82, hem=WHITE, print_=_DAISIES)),
     Dress(bodice(_MIDNIGHT, VEE, SILVER, sash(SILVER, gem(0, 0, 5, SKY, SILVER)), [sparkle(x, y, 3, BUTTER) for x, y in ((-22, -56), (18, -38), (26, -66), (-10, -28))]),
           long_sleeve(_MIDNIGHT, SILVER),
-          skirt(_MIDNIGHT, 296, 76, 0.55, 5, SILVER, over=rect(-90, 60, 180, 270, linear((AQUA, 0), ("#7a5fd0", 0.8))) + _stars(BUTTER))),
+          skirt(_MIDNIGHT, 288, 80, 0.55, 5, SILVER, over=rect(-90, 60, 180, 270, linear((AQUA, 0), ("#7a5fd0", 0.8))) + _stars(BUTTER))),
     Dress(bodice(_VIOLET, SWEETHEART, WHITE, stroke("M-8,-62 L8,-50 L-7,-38 L6,-26 L-5,-14 M8,-62 L-8,-50 L7,-38 L-6,-26 L5,-14", WHITE, 1.2),
                  sash(PLUM, blossom(0, 0, 10, BLUSH))), puff_sleeve(lighten(_VIOLET, 0.4), WHITE),
-          join(skirt(lighten(_VIOLET, pale), length, width, 0.95, waves, WHITE) for pale, length, width, waves in (
-              (0, 280, 132, 10), (0.22, 192, 112, 8), (0.44, 100, 86, 7)))),
+          join(skirt(lighten(_VIOLET, pale), length, width, flare, waves, WHITE) for pale, length, width, flare, waves in (
+              (0, 278, 128, 0.4, 10), (0.22, 190, 112, 0.5, 8), (0.44, 100, 88, 0.75, 7)))),
     Dress(bodice(AQUA, SWEETHEART, WHITE, sash(RED, move(16, -1, bow(32, RED))), print_=_SPOTS), cap_sleeve(WHITE, AQUA),
           skirt(WHITE, 186, 98, 0.7, 14) + skirt(AQUA, 172, 100, 0.8, 7, print_=_SPOTS)),
     Dress(bodice(_JADE, VEE, GOLD, brush("M0,-68 C-8,-48 -18,-30 -28,-12", GOLD, 2, 1.4), sash(GOLD, gem(-18, -1, 4.6, RUBY))),
@@ -144,10 +144,10 @@ SHOES = (
     ("", piece("shoe", _LEATHER_ONLY)),
     ("", piece("slipper", _LEATHER_ONLY)),
     _pump(RED, move(-18, 21, bow(17, BERRY), rotate=-20)),
-    (_sole(OAK), stroke("M-21,21 L-14,30 M-13,12 L2,25 M-7,0 Q0,4 7.6,0 M7,2 L-10,28", WHITE, 3) + blossom(-15, 19, 7, GOLD)),
+    (_sole(OAK), stroke("M-21,21 L-14,30 M-13,12 L2,25 M-7,0 Q0,4 7.6,0 M7,2 L-10,28", TEAL, 3) + blossom(-15, 19, 7, GOLD)),
     _pump("#a9d8f5", threaded("M-7,-1 Q0,3 7,-1", 5, lambda x, y, _: bead(x, y, 1.8, PEARL)), gem(-19, 23, 3.8, WHITE, SILVER), sparkle(4, 17, 4)),
     _pump(LILAC, stroke("M-7,2 L7,-8 L-8,-20 L9,-31 M7,2 L-7,-8 L8,-20 L-10,-31", darken(LILAC), 2.2), move(-9, -31, bow(15, LILAC))),
-    _boot(WALNUT, 34, box(-0.5, -35, 28, 10, soft(CREAM), 5), [bead(4, y, 1.6, GOLD) for y in (-20, -10, 0)]),
+    _boot(WALNUT, 26, box(-0.5, -26, 27, 10, soft(CREAM), 5), [bead(4, y, 1.6, GOLD) for y in (-13, -4, 5)]),
     ("", path("M-8,0 Q0,6 9,-2 C12,8 12,18 11,28 L-29,31 C-32,22 -14,18 -8,0Z", soft(ROSE), stroke=BERRY, stroke_width=0.8)
      + path("M12,25 L12,35 L-26,36 C-34,35 -33,24 -22,20 Q-17,24 -17,28Z", WHITE, stroke=STONE, stroke_width=0.8)
      + stroke("M-10,6 L-4,9 M-13,11 L-7,14 M-17,16 L-11,19", WHITE, 1.8) + star(4, 14, 4.4, WHITE)))
