@@ -28,6 +28,11 @@ Sprite& PagedPanel::addPiece(const Piece& piece) {
   return sprite;
 }
 
+void PagedPanel::slide(ActionPtr move) {
+  stopAllActions();
+  run(std::move(move));
+}
+
 void PagedPanel::addRow(const Layout& layout, const std::function<std::string(int item)>& pictureOf) {
   std::vector<Sprite*>& thumbs = rows_.emplace_back(Row{layout, {}}).thumbs;
   for (int item = 1; item <= layout.mostItems && files().exists(pictureOf(item)); ++item) {
@@ -90,7 +95,7 @@ void PagedPanel::ripple() {
   }
 }
 
-void PagedPanel::mark(int row, std::optional<int> slot) {
+void PagedPanel::mark(int row, int slot) {
   int each = 0;
   for (Sprite* thumb : rows_.at(static_cast<std::size_t>(row)).thumbs) thumb->setColor(each++ == slot ? kMarked : kWhite);
 }

@@ -35,7 +35,12 @@ class PagedPanel : public Layer {
     bool hasArrows = true;
   };
 
+  static constexpr int kNoSlot = -1;
+
   explicit PagedPanel(const Look& look);
+
+  /// Moves the panel, in place of any move under way.
+  void slide(ActionPtr move);
 
   /// Adds a hidden row of the pictures named for 1, 2 and so on, up to the first that is missing.
   void addRow(const Layout& layout, const std::function<std::string(int item)>& pictureOf);
@@ -52,8 +57,8 @@ class PagedPanel : public Layer {
   /// Has the thumbnails on show swell, one after the other.
   void ripple();
 
-  /// Marks that slot alone in its row; a slot that is empty or absent leaves the row unmarked.
-  void mark(int row, std::optional<int> slot);
+  /// Marks that slot alone in its row; one that holds nothing leaves the row unmarked.
+  void mark(int row, int slot);
   bool isMarked(int slot) const;
 
  private:
