@@ -3,6 +3,9 @@
 #include <functional>
 #include <map>
 
+#include "chapters/beauty/dressup/dressup_view.h"
+#include "chapters/beauty/makeup/makeup_view.h"
+#include "chapters/beauty/models/dressup_character.h"
 #include "chapters/home/bedroom/house_clean_up.h"
 #include "chapters/home/find_phone/find_the_phone.h"
 #include "chapters/home/story/starting_story.h"
@@ -34,6 +37,7 @@ void add(std::string_view className, std::function<void()> prelude = {}) {
 
 void fillCatalogue() {
   clearCatalogue();
+  registerGirlModelMaker(makeGirlModels);
   add<SplashScreen>("SplashScreen");
   add<MainScreen>("MainScreen");
   add<StartingStory>("StartingStory");
@@ -45,6 +49,8 @@ void fillCatalogue() {
   add<LoadingScreen>("LoadingScreen");
   add<Phase2_HouseCleanUp>("Phase2_HouseCleanUp");
   add<Phase4_FindThePhone>("Phase4_FindThePhone");
+  add<MakeupView>("MakeupView");
+  add<DressupView>("DressupView");
 }
 
 void prepareDirectStart(std::string_view className) {

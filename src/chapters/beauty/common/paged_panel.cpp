@@ -56,7 +56,9 @@ void PagedPanel::showRow(int row) {
 }
 
 bool PagedPanel::turnPage(const Touch& touch) {
-  const auto isPressed = [&](const Sprite& arrow) { return arrow.opacity() == kActive && arrow.contains(touch); };
+  const auto isPressed = [&](const Sprite& arrow) {
+    return arrow.opacity() == kActive && arrow.contains(touch);
+  };
   const bool onwards = isPressed(next_);
   if (!onwards && !isPressed(back_)) return false;
 
@@ -97,7 +99,8 @@ void PagedPanel::ripple() {
 
 void PagedPanel::mark(int row, int slot) {
   int each = 0;
-  for (Sprite* thumb : rows_.at(static_cast<std::size_t>(row)).thumbs) thumb->setColor(each++ == slot ? kMarked : kWhite);
+  for (Sprite* thumb : rows_.at(static_cast<std::size_t>(row)).thumbs)
+    thumb->setColor(each++ == slot ? kMarked : kWhite);
 }
 
 bool PagedPanel::isMarked(int slot) const { return thumb(slot).color() == kMarked; }

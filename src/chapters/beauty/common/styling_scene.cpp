@@ -16,7 +16,8 @@ StylingScene::StylingScene(const Setup& setup)
 
 void StylingScene::startBlinking(const std::function<void(bool closed)>& setEyesClosed) {
   setEyesClosed(false);
-  run(forever(sequence(delay(3), [=] { setEyesClosed(true); }, delay(0.2f), [=] { setEyesClosed(false); })));
+  run(forever(sequence(
+      delay(3), [=] { setEyesClosed(true); }, delay(0.2f), [=] { setEyesClosed(false); })));
 }
 
 void StylingScene::beginStyling(std::string_view music, std::string_view invitation, float delaySeconds) {
@@ -51,7 +52,8 @@ bool StylingScene::onTouchesBegan(Vec2 point) {
     hint_.HideHint();
     return false;
   }
-  if (const auto category = mainPanel_.slotAt(touch()); category && !mainPanel_.isMarked(*category)) open(*category);
+  if (const auto category = mainPanel_.slotAt(touch()); category && !mainPanel_.isMarked(*category))
+    open(*category);
 
   const auto slot = subPanel_.slotAt(touch());
   if (!slot) return true;

@@ -23,6 +23,9 @@ class StylingScene : public ChapterScene {
 
   explicit StylingScene(const Setup& setup);
 
+  /// How far the panels and buttons stand out beyond the board.
+  static float sideMargin() { return static_cast<float>(game.I5_Width); }
+
   virtual void ShowSubPanel() = 0;
   /// Shows the category's first page, and asks the player to choose from it.
   virtual void ResetPanel(int category) = 0;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "chapters/beauty/models/dressup_character.h"
+#include "chapters/common/bedroom_backdrop.h"
 
 namespace kh {
 namespace {
@@ -39,16 +40,13 @@ DressupView::DressupView()
                     .doneButton = {winSize().width - 60 + sideMargin(), winSize().height - 60},
                     .completion = {100000, 222}}),
       girl_(attach(game.DressCharacter, 1)) {
-  createRoom();
+  addBedroomBackdrop(*this);
   addSettingPanel(100).menuButton().setX(350 - sideMargin());
   createMainPanel();
   createSubPanel();
   startBlinking([girl = game.DressCharacter](bool closed) { girl->setEyesClosed(closed); });
   girl_.MaintainMakeup();
   introduce({10000, 22233});
-}
-
-void DressupView::createRoom() {
 }
 
 void DressupView::createMainPanel() {
@@ -71,7 +69,8 @@ void DressupView::createSubPanel() {
 }
 
 void DressupView::StartView() {
-  beginStyling("7.spa and dressup music.mp3", "So help me to select some beautiful outfit and ornaments for me.mp3", 1);
+  beginStyling("7.spa and dressup music.mp3",
+               "So help me to select some beautiful outfit and ornaments for me.mp3", 1);
 }
 
 void DressupView::ResetPanel(int category) {
@@ -80,7 +79,9 @@ void DressupView::ResetPanel(int category) {
 }
 
 void DressupView::ShowMainPanel() { mainPanel_.slide(backInOut(moveTo(0.5f, {-sideMargin(), 0}))); }
-void DressupView::HideMainPanel() { mainPanel_.slide(backInOut(moveTo(0.5f, {kOutOfSight - sideMargin(), 0}))); }
+void DressupView::HideMainPanel() {
+  mainPanel_.slide(backInOut(moveTo(0.5f, {kOutOfSight - sideMargin(), 0})));
+}
 void DressupView::ShowSubPanel() { subPanel_.slide(moveTo(0.3f, {-sideMargin(), 0})); }
 void DressupView::HideSubPanel() { subPanel_.slide(moveBy(0.3f, {kOutOfSight - sideMargin(), 0})); }
 

@@ -14,7 +14,6 @@ class DressupView : public StylingScene, public Creatable<DressupView> {
   void HideSubPanel();
 
  private:
-  void createRoom();
   void createMainPanel();
   void createSubPanel();
 

@@ -13,9 +13,11 @@ constexpr Vec2 kThreePlaces[] = {{222, 583}, {222, 423}, {222, 263}};
 constexpr Vec2 kHairPlaces[] = {{224, 590}, {220, 406}, {218, 269}, {210, 595}, {220, 405},
                                 {225, 249}, {221, 580}, {221, 418}, {224, 252}, {227, 581}};
 
-constexpr PagedPanel::Layout kCosmetics{.places = kFivePlaces, .perPage = 5, .mostItems = 20, .hasArrows = false};
+constexpr PagedPanel::Layout kCosmetics{
+    .places = kFivePlaces, .perPage = 5, .mostItems = 20, .hasArrows = false};
 constexpr PagedPanel::Layout kJewellery{.places = kThreePlaces, .perPage = 3, .mostItems = 20};
-constexpr PagedPanel::Layout kHairstyles{.places = kHairPlaces, .perPage = 3, .mostItems = std::size(kHairPlaces)};
+constexpr PagedPanel::Layout kHairstyles{
+    .places = kHairPlaces, .perPage = 3, .mostItems = std::size(kHairPlaces)};
 
 struct Category {
   PagedPanel::Layout layout;

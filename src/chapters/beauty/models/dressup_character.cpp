@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kOwnDress = 4;
 
-std::string girlPicture(int character, int part) { return fmt::format("Dressup_Girl_{}_{}.png", character, part); }
+std::string girlPicture(int character, int part) {
+  return fmt::format("Dressup_Girl_{}_{}.png", character, part);
+}
 
 std::string makeupPicture(MakeupLayer layer, int n) {
   return fmt::format("DressUp_MaintainMakeup_{}_{}.png", assetNumber(layer), n);
@@ -32,7 +34,9 @@ DressupCharacter::DressupCharacter() : Screen({.screenName = "Glimmerfen : Dress
 void DressupCharacter::createCharacter(int character) {
   using enum DressupCategory;
   logDebug("SelectedCharacter= {}", character);
-  const auto girl = [&](int part, Vec2 point, int z) { return &createSprite(*this, girlPicture(character, part), point, z); };
+  const auto girl = [&](int part, Vec2 point, int z) {
+    return &createSprite(*this, girlPicture(character, part), point, z);
+  };
   const auto hidden = [this](std::string_view picture, Vec2 point, int z) {
     Sprite& sprite = createSprite(*this, picture, point, z);
     sprite.setVisible(false);
@@ -80,7 +84,8 @@ void DressupCharacter::MaintainMakeup() {
   copy(Hairstyle, *hair_);
   copy(Lips, *lips_);
   copy(Eyebrows, *eyebrows_);
-  if (copy(Eyelash, *eyelashes_)) closedEyes_->setPicture(fmt::format("DressUp_EyeBlink_{}.png", choice(Eyelash)));
+  if (copy(Eyelash, *eyelashes_))
+    closedEyes_->setPicture(fmt::format("DressUp_EyeBlink_{}.png", choice(Eyelash)));
   copy(Eyeliner, *eyeliner_);
   copy(EyeLens, *eyes_);
   earrings_->setVisible(copy(Earrings, *earrings_));
@@ -104,17 +109,12 @@ void DressupCharacter::ChangeItem(DressupCategory category, int n, bool select) 
       shoes_->setPicture(itemPicture(Shoes, worn));
       shoeBacks_->setPicture(shoeBacksPicture(worn));
       break;
-    case Bracelet:
-      showOrHide(*bracelet_);
-      break;
-    case ExtraItem:
-      showOrHide(*extraItem_);
-      break;
-    case OtherShoes:
-      showOrHide(*shoes_);
-      break;
+    case Bracelet: showOrHide(*bracelet_); break;
+    case ExtraItem: showOrHide(*extraItem_); break;
+    case OtherShoes: showOrHide(*shoes_); break;
   }
-  if (category >= Dress && category <= Bracelet) game.DressupMainTain.at(static_cast<std::size_t>(category)) = worn;
+  if (category >= Dress && category <= Bracelet)
+    game.DressupMainTain.at(static_cast<std::size_t>(category)) = worn;
 }
 
 void DressupCharacter::setEyesClosed(bool closed) {
@@ -123,7 +123,9 @@ void DressupCharacter::setEyesClosed(bool closed) {
 }
 
 Vec2 DressupCharacter::positionOf(DressupCategory category) const {
-  return std::array{dress_, shoes_, bracelet_, extraItem_, shoes_}.at(static_cast<std::size_t>(category))->position();
+  return std::array{dress_, shoes_, bracelet_, extraItem_, shoes_}
+      .at(static_cast<std::size_t>(category))
+      ->position();
 }
 
 void makeGirlModels() {

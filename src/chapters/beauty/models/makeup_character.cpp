@@ -25,13 +25,17 @@ bool isOptional(MakeupLayer layer) {
 
 bool isWithin(MakeupLayer layer, MakeupLayer last) { return layer >= EyeLens && layer <= last; }
 
-std::string bodyPicture(int part) { return fmt::format("Makeup_Character_{}_{}.png", game.SelectedCharacter, part); }
+std::string bodyPicture(int part) {
+  return fmt::format("Makeup_Character_{}_{}.png", game.SelectedCharacter, part);
+}
 
 std::string itemPicture(MakeupLayer layer, int n) {
   return fmt::format("Makeup_Used_{}_{}_{}.png", game.SelectedCharacter, assetNumber(layer), n);
 }
 
-std::string blinkPicture(int eyelash) { return fmt::format("MakupCharacter_EB_{}_{}.png", game.SelectedCharacter, eyelash); }
+std::string blinkPicture(int eyelash) {
+  return fmt::format("MakupCharacter_EB_{}_{}.png", game.SelectedCharacter, eyelash);
+}
 
 std::string eyelidsPicture(int eyeshadow) {
   return fmt::format("MakupCharacter_ShadowEB_{}_{}.png", game.SelectedCharacter, eyeshadow);

@@ -1,5 +1,6 @@
 #include "chapters/home/bedroom/house_clean_up.h"
 
+#include "chapters/common/bedroom_backdrop.h"
 #include "chapters/home/common/tool_kit.h"
 
 namespace kh {
@@ -74,11 +75,7 @@ Phase2_HouseCleanUp::Phase2_HouseCleanUp()
 }
 
 void Phase2_HouseCleanUp::Create_PlayArea() {
-  createSprite(*this, "Ph3_BG2.png", {598, 612}, kRoomZ);
-  AddParticle(*this, "SkyParticle.plist", winCentre(), Emission::Running, WhenDone::Stay, kRoomZ);
-  createSprite(*this, "Ph2_BG.png", winCentre(), kRoomZ);
-  createSprite(*this, "LightingEffect_1.png", {384, 641}, kRoomZ)
-      .run(forever(animate(numberedPictures("LightingEffect_%d.png", 6), 0.1f)));
+  addBedroomBackdrop(*this, "Ph2_BG.png", kRoomZ);
   // Just under the bin, which passes in front of her.
   placeMaria({908, 60}, 4);
 }

@@ -1,0 +1,17 @@
+#include "chapters/common/bedroom_backdrop.h"
+
+#include "engine/action/actions.h"
+#include "runtime/design.h"
+#include "runtime/factories.h"
+
+namespace kh {
+
+void addBedroomBackdrop(Node& parent, std::string_view room, int z) {
+  createSprite(parent, "Ph3_BG2.png", {598, 612}, z);
+  AddParticle(parent, "SkyParticle.plist", winCentre(), Emission::Running, WhenDone::Stay, z);
+  createSprite(parent, room, winCentre(), z);
+  createSprite(parent, "LightingEffect_1.png", {384, 641}, z)
+      .run(forever(animate(numberedPictures("LightingEffect_%d.png", 6), 0.1f)));
+}
+
+}  // namespace kh
