@@ -1,0 +1,124 @@
+"""The two at dinner: one skeleton with the table in all its cloths, their plates and every forkful."""
+
+from chapters.dinner.menu.dishes import BITES
+from chapters.dinner.table import setting
+from characters import *
+from characters.cast import ALBERT_EVENING, MARIA_EVENING
+from characters.gestures import *
+from kit import move, outlined, shadowed, sprite
+from pack.parts import Drawing
+
+_DENSITY = 1.25
+
+# Dragged 80 above the finger, which so holds the fork's handle.
+for name, bite in BITES.items():
+    sprite(f"{name}.png", 110, 176, shadowed(outlined(move(0, 14, setting.fork(80)), move(0, -8, bite), width=3), dy=3, soft=2))
+
+
+def _place(x, y):
+    """From the board to the skeleton."""
+    return x - 494, y + 76
+
+
+def _still(art, box, x, y):
+    """Furniture is never turned, so one texture pixel to a unit is enough."""
+    return Prop(Drawing(move(0, 0, art, scale=1 / _DENSITY), tuple(side / _DENSITY for side in box)), Pose(at=_place(x, y), scale=_DENSITY))
+
+
+def _arm(wrist, elbow, aim):
+    return reach(*_place(*wrist), "hold", aim=aim, elbow=elbow and _place(*elbow), flip=True, layer="over")
+
+
+# Where each holds the glass (left) and the fork (right).
+_HOLDS = {
+    "boy": {"glass": _arm((358, 394), (326, 424), 85), "lifted": _arm((384, 486), (346, 420), 110), "toast": _arm((474, 574), None, 110),
+            "sip": _arm((340, 520), (350, 428), 200), "fork": _arm((226, 410), (186, 424), -90), "bite": _arm((206, 532), (186, 432), -125)},
+    "girl": {"glass": _arm((686, 394), (716, 420), 85), "lifted": _arm((668, 478), (706, 420), 110), "toast": _arm((558, 574), None, 110),
+             "sip": _arm((700, 506), (696, 428), 200), "fork": _arm((812, 410), (842, 424), -90), "bite": _arm((826, 518), (836, 428), -125)},
+}
+_FORKFUL = Pose(at=(-50, 16))
+
+
+def _seated(who, name, x, y, **more):
+    holds = _HOLDS[name]
+    return Figure(who, SIT(left=holds["glass"], right=holds["fork"], turn=-0.7, gaze="left", blush=0.5), at=_place(x, y), **more)
+
+
+def _tableware(name):
+    yield f"{name}_glass", Prop(Drawing(setting.GLASS, (-20, -70, 20, 26)), held=(name, "left"))
+    yield f"{name}_fork", Prop(Drawing(move(-38, -11, setting.fork(66), rotate=-74), (-58, -26, 22, 12)), held=(name, "right"))
+    for bite, art in BITES.items():
+        yield f"{name.title()}_Use/{bite}", Prop(Drawing(move(0, 0, art, scale=0.7), (-28, -28, 28, 28)), _FORKFUL, held=(name, "right"), over=True)
+
+
+_CAST = {
+    **{f"{name}_chair": _still(move(0, 0, setting.dining_chair(), scale=(1.3, 1)), (-110, -440, 110, -200), x, 140)
+       for name, x in (("boy", 268), ("girl", 772))},
+    "boy": _seated(ALBERT_EVENING, "boy", 272, 122, mirrored=True),
+    "girl": _seated(MARIA_EVENING, "girl", 768, 162),
+    **{slot: _still(setting.tablecloth(*cloth), (-382, -80, 382, 360), setting.TABLE_TOP[0], setting.TABLE_TOP[1] - 33)
+       for slot, cloth in zip(("Table", "Table_3", "Table_4", "Table_2", "Table_5"), setting.CLOTHS)},
+    "doily": _still(setting.DOILY, (-80, -35, 80, 35), 514, 361),
+    **{f"{name}_plate/{n + 1}": _still(setting.laid_plate(n), (-70, -32, 70, 32), x, 390)
+       for name, x in (("Boy", 300), ("Girl", 744)) for n in range(len(setting.PLATES))},
+    **dict(_tableware("boy")), **dict(_tableware("girl")),
+}
+
+
+def _holding(name, hold, pose=Pose()):
+    return pose(**{"right" if hold == "bite" else "left": _HOLDS[name][hold]})
+
+
+def _both(act):
+    return {name: act(name) for name in _HOLDS}
+
+
+def _eating(name):
+    raised, chewing = _holding(name, "bite", Pose(turn=-0.1, gaze="ahead")), Pose(eyes="happy", blush=0.8)
+    eaten = clip(3.4, {1: _FORKFUL, 1.2: _FORKFUL(scale=0), 3: _FORKFUL(scale=0)})
+    return {name: clip(3.4, {0.7: raised(mouth="ah"), 1.2: raised(mouth="kiss", eyes="closed"),
+                             **alternate(1.7, 2.9, 0.3, chewing(mouth="soft", tilt=3), chewing(mouth="kiss", tilt=-2))}, move=0.6),
+            **{f"{name.title()}_Use/{bite}": eaten for bite in BITES}}
+
+
+def _toast(name):
+    return _holding(name, "toast", PLEASED(lean=9, gaze="up", nod=0.4))
+
+
+def _lifted(name):
+    return _holding(name, "lifted", PLEASED)
+
+
+def _tipped(seconds, degrees, start, end):
+    return {f"{name}_glass": clip(seconds, {start: Pose(angle=degrees), end: Pose()}) for name in _HOLDS}
+
+
+def _talking(name, seconds, *poses):
+    return {name: clip(seconds, alternate(0.5, seconds - 0.5, 0.8, *poses), talk=True, move=0.5)}
+
+
+_SMITTEN = LOVING(lean=4, tilt=6, emote="hearts")
+
+skeleton("Date_View", _CAST, {
+    "Idle": clip(2.2),
+    "Idle_Eb": clip(1.6, blinks=(0.7,)),
+    "Random": clip(3, {0.7: _SMITTEN}, move=0.7),
+    "Random_2": {"boy": clip(3, {0.6: LOOK_UP, 1.8: LOVING}, move=0.6), "girl": clip(3, {1: SHY(tilt=-6)}, move=0.6)},
+    "Rendom_3": {"boy": clip(3, {0.5: PLEASED(eyes="wink", tilt=5)}), "girl": clip(3, {1: HAPPY(shrug=4, tilt=-6)})},
+    **{f"{name.title()}_Happy": {name: clip(2.4, alternate(0.4, 1.9, 0.5, HAPPY(tilt=5), HAPPY(tilt=-4)))} for name in _HOLDS},
+    **{f"{name.title()}_Down": {name: clip(2.4, {0.6: Pose(gaze="down", nod=-1, turn=-0.3, tilt=3)}, move=0.6)} for name in _HOLDS},
+
+    "Boy_Girl_Glass_pick": _both(lambda name: clip(1, {0.8: _lifted(name), 1: _lifted(name)}, move=0.7)),
+    "Cheer_up_Step_1": _both(lambda name: clip(1, {0: _lifted(name), 1: _toast(name)}, move=0.9)),
+    "Cheer_up_Step_2": _both(lambda name: clip(1.2, {0: _toast(name), 0.3: _toast(name) | HAPPY(emote="sparkles")})) | _tipped(1.2, 7, 0.2, 1.1),
+    "Cheer_up_Step_3": _both(lambda name: clip(2.8, {0: _toast(name), 0.8: _holding(name, "sip", Pose(eyes="closed", mouth="kiss")),
+                                                     2.1: _lifted(name), 2.8: Pose()}, move=0.7)) | _tipped(2.8, -42, 1.1, 1.8),
+
+    "B_Lipsing_1": _talking("boy", 2.8, _lifted("boy")(brows="raised", tilt=-3), _lifted("boy")(tilt=4, lean=3)),
+    "B_Lipsing_2": _talking("boy", 1.6, Pose(lean=4, tilt=4, brows="raised")),
+    "G_Lipsing_2": _talking("girl", 1.8, Pose(tilt=5, brows="raised"), Pose(tilt=-3, lean=3)),
+    "G_Lipsing_3": _talking("girl", 2.2, _lifted("girl")(tilt=-4), _lifted("girl")(tilt=5, blush=0.9)),
+    "Etting_Boy": _eating("boy"),
+    "Eatting_Girl": _eating("girl"),
+    "Boy_Girl_Etting": _eating("boy") | _eating("girl"),
+}, density=_DENSITY)
