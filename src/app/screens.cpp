@@ -6,6 +6,10 @@
 #include "chapters/beauty/dressup/dressup_view.h"
 #include "chapters/beauty/makeup/makeup_view.h"
 #include "chapters/beauty/models/dressup_character.h"
+#include "chapters/dinner/eating/food_eating_view.h"
+#include "chapters/dinner/gift/gift_story.h"
+#include "chapters/dinner/menu/food_view.h"
+#include "chapters/dinner/table/table_decoration.h"
 #include "chapters/home/bedroom/house_clean_up.h"
 #include "chapters/home/find_phone/find_the_phone.h"
 #include "chapters/home/story/starting_story.h"
@@ -51,6 +55,10 @@ void fillCatalogue() {
   add<Phase4_FindThePhone>("Phase4_FindThePhone");
   add<MakeupView>("MakeupView");
   add<DressupView>("DressupView");
+  add<Phase16_Story>("Phase16_Story");
+  add<Phase17_TableDecoration>("Phase17_TableDecoration");
+  add<Phase17_FoodView>("Phase17_FoodView", [] { game.whichLevel = DinnerScene::kChapter; });
+  add<Phase17_FoodEatingView>("Phase17_FoodEatingView", [] { game.whichLevel = DinnerScene::kChapter; });
 }
 
 void prepareDirectStart(std::string_view className) {

@@ -38,7 +38,9 @@ constexpr std::array kFirstChapters{1, 4, 7, 9, 11, 12, 15, 17, 18, 19};
 
 }  // namespace
 
-const Chapter& chapterRow(int chapter) { return kChapters[chapter >= 1 && chapter <= kChapterCount ? chapter : kNone]; }
+const Chapter& chapterRow(int chapter) {
+  return kChapters[chapter >= 1 && chapter <= kChapterCount ? chapter : kNone];
+}
 
 int firstChapterOfLevel(int level) {
   return level >= 1 && level <= std::ssize(kFirstChapters) ? kFirstChapters[level - 1] : kNone;

@@ -61,7 +61,7 @@ HintAnimation::HintAnimation()
 
 // The hint before may have been cut off while it had the hand hidden or at scale 0.
 void HintAnimation::takeHandTo(Vec2 point) {
-  stopped(hand_).setVisible(true).setScale(POSXY()).setPosition(point);
+  stopped(hand_).setVisible(true).setScale(handScale_ * POSXY()).setPosition(point);
 }
 
 void HintAnimation::OneWayHintAnimation(float delaySeconds, Vec2 from, Vec2 to, int times, int seconds) {

@@ -27,6 +27,9 @@ class HintAnimation : public Layer, public Creatable<HintAnimation> {
  public:
   HintAnimation();
 
+  /// The size of the hand in the drag and blink hints that follow; at first 1.
+  void setHandScale(float scale) { handScale_ = scale; }
+
   /// The hand shows a drag `times` times, `seconds` for each. It is drawn 50 units right of the points.
   void OneWayHintAnimation(float delaySeconds, Vec2 from, Vec2 to, int times = kUntilHidden, int seconds = 1);
   /// The hand goes there and back, `seconds` each way, right on the points.
@@ -67,6 +70,7 @@ class HintAnimation : public Layer, public Creatable<HintAnimation> {
   Sprite& ring_;
   Sprite& tapHand_;
   Sprite& arrow_;
+  float handScale_ = 1;
 };
 
 }  // namespace kh

@@ -81,7 +81,9 @@ void StoryPanel::present(const StoryLine& line) {
 bool StoryPanel::pressNext(const Touch& touch) {
   if (next_.opacity() == kDimmed || !next_.contains(touch)) return false;
   TapSound();
-  TapEffect(next_);
+  // Left to run, each line's pulse would start from the size that the one before had reached.
+  next_.stopAllActions();
+  TapEffect(next_.setScale(1));
   label_.stopAllActions();
   return true;
 }

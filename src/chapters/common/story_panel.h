@@ -51,7 +51,7 @@ class StoryPanel : public Sprite {
   void present(const StoryLine& line);
 
   /// If the touch is on Next and that is not dimmed: answers it with sound and bounce, cuts the typing
-  /// and returns true.
+  /// and the pulse, and returns true.
   bool pressNext(const Touch& touch);
   /// A dimmed Next takes no taps.
   void dimNext();
