@@ -25,6 +25,7 @@ struct StoryPanel::Layout {
 std::string StoryLine::voiceFile() const {
   if (!voice.empty()) return std::string(voice);
   std::string file(text);
+  if (file.ends_with('.')) file.pop_back();
   std::ranges::replace(file, '?', '_');
   return file + ".mp3";
 }
@@ -38,7 +39,7 @@ const StoryPanel::Layout& StoryPanel::layoutOf(Style style) {
        {4.18, 89.49},
        {8.17, 131.42},
        {109.67, 141.26},
-       {650, 150}},
+       {650, 122}},
       {"CommonStory_Panel.png", {568.05, 70}, {7.97, 72.99}, {11.97, 113.92}, {104, 119}, {420, 90}},
   };
   return kLayouts[static_cast<std::size_t>(style)];

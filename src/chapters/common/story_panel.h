@@ -18,7 +18,7 @@ struct StoryLine {
   /// Only where the file is not named after the text.
   std::string_view voice = {};
 
-  /// The text with each "?" as "_", and ".mp3".
+  /// The text without a final full stop, with each "?" as "_", and ".mp3".
   std::string voiceFile() const;
 };
 

@@ -68,7 +68,7 @@ const Walkthrough kDinner(16, [](Playthrough& play) {
   play.snap("dinner");
   play.wait(3.7);
   play.snap("toast");
-  play.wait(2);
+  play.wait(1.5);
   play.down(kStarter);
   play.move({420, 300});
   play.wait(0.3);

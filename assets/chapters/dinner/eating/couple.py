@@ -3,7 +3,6 @@
 from chapters.dinner.menu.dishes import BITES
 from chapters.dinner.table import setting
 from characters import *
-from characters.cast import ALBERT_EVENING, MARIA_EVENING
 from characters.gestures import *
 from kit import move, outlined, shadowed, sprite
 from pack.parts import Drawing
@@ -31,10 +30,10 @@ def _arm(wrist, elbow, aim):
 
 # Where each holds the glass (left) and the fork (right).
 _HOLDS = {
-    "boy": {"glass": _arm((358, 394), (326, 424), 85), "lifted": _arm((384, 486), (346, 420), 110), "toast": _arm((474, 574), None, 110),
-            "sip": _arm((340, 520), (350, 428), 200), "fork": _arm((226, 410), (186, 424), -90), "bite": _arm((206, 532), (186, 432), -125)},
-    "girl": {"glass": _arm((686, 394), (716, 420), 85), "lifted": _arm((668, 478), (706, 420), 110), "toast": _arm((558, 574), None, 110),
-             "sip": _arm((700, 506), (696, 428), 200), "fork": _arm((812, 410), (842, 424), -90), "bite": _arm((826, 518), (836, 428), -125)},
+    "boy": {"glass": _arm((362, 402), (330, 452), 70), "lifted": _arm((396, 500), (346, 446), 110), "toast": _arm((474, 580), None, 110),
+            "sip": _arm((352, 532), (350, 448), 200), "fork": _arm((232, 404), (200, 446), -70), "bite": _arm((206, 552), (186, 452), -125)},
+    "girl": {"glass": _arm((682, 402), (716, 452), 70), "lifted": _arm((662, 498), (708, 448), 110), "toast": _arm((558, 580), None, 110),
+             "sip": _arm((692, 526), (700, 452), 200), "fork": _arm((808, 402), (828, 448), -70), "bite": _arm((826, 544), (836, 456), -125)},
 }
 _FORKFUL = Pose(at=(-50, 16))
 
@@ -52,13 +51,13 @@ def _tableware(name):
 
 
 _CAST = {
-    **{f"{name}_chair": _still(move(0, 0, setting.dining_chair(), scale=(1.3, 1)), (-110, -440, 110, -200), x, 140)
+    **{f"{name}_chair": _still(move(0, 0, setting.dining_chair(), scale=(1.3, 1)), (-110, -440, 110, -200), x, 160)
        for name, x in (("boy", 268), ("girl", 772))},
-    "boy": _seated(ALBERT_EVENING, "boy", 272, 122, mirrored=True),
-    "girl": _seated(MARIA_EVENING, "girl", 768, 162),
+    "boy": _seated(ALBERT, "boy", 272, 146, mirrored=True),
+    "girl": _seated(MARIA, "girl", 768, 190),
     **{slot: _still(setting.tablecloth(*cloth), (-382, -80, 382, 360), setting.TABLE_TOP[0], setting.TABLE_TOP[1] - 33)
        for slot, cloth in zip(("Table", "Table_3", "Table_4", "Table_2", "Table_5"), setting.CLOTHS)},
-    "doily": _still(setting.DOILY, (-80, -35, 80, 35), 514, 361),
+    "candle_tray": _still(setting.CANDLE_TRAY, (-80, -35, 80, 40), 510, 353),
     **{f"{name}_plate/{n + 1}": _still(setting.laid_plate(n), (-70, -32, 70, 32), x, 390)
        for name, x in (("Boy", 300), ("Girl", 744)) for n in range(len(setting.PLATES))},
     **dict(_tableware("boy")), **dict(_tableware("girl")),
@@ -112,7 +111,7 @@ skeleton("Date_View", _CAST, {
     "Cheer_up_Step_1": _both(lambda name: clip(1, {0: _lifted(name), 1: _toast(name)}, move=0.9)),
     "Cheer_up_Step_2": _both(lambda name: clip(1.2, {0: _toast(name), 0.3: _toast(name) | HAPPY(emote="sparkles")})) | _tipped(1.2, 7, 0.2, 1.1),
     "Cheer_up_Step_3": _both(lambda name: clip(2.8, {0: _toast(name), 0.8: _holding(name, "sip", Pose(eyes="closed", mouth="kiss")),
-                                                     2.1: _lifted(name), 2.8: Pose()}, move=0.7)) | _tipped(2.8, -42, 1.1, 1.8),
+                                                     2.1: _lifted(name), 2.8: Pose()}, move=0.7)) | _tipped(2.8, -58, 0.9, 2),
 
     "B_Lipsing_1": _talking("boy", 2.8, _lifted("boy")(brows="raised", tilt=-3), _lifted("boy")(tilt=4, lean=3)),
     "B_Lipsing_2": _talking("boy", 1.6, Pose(lean=4, tilt=4, brows="raised")),

@@ -5,13 +5,13 @@ from kit import *
 _WINDOW, _GLASS = (624, 622), (250, 170)
 
 background("P16_BG.png",
-           cut(at(*_WINDOW, window_opening(*_GLASS)), room(PEACH, "sprigs", 320)),
-           at(*_WINDOW, window(*_GLASS, panes=(3, 2))), at(624, 732, curtains(350, 240, TEAL, valance=False)),
+           cut(at(*_WINDOW, window_opening(*_GLASS)), room(MINT, "sprigs", 320)),
+           at(*_WINDOW, window(*_GLASS, panes=(3, 2))), at(624, 732, curtains(350, 240, ROSE, valance=False)),
            at(200, 736, bunting(230, 22)), at(830, 736, bunting(330, 30)),
            at(290, 600, framed(96, 118, prop("tulip", 0, 2, 72))), at(-88, 600, wall_clock(30, BERRY)),
-           at(990, 570, shelf(210), move(-46, 0, books(96, 58, 5)), standing("teddy-bear", 56, 2, 70)),
-           at(1108, 280, floor_lamp(360)), at(68, 282, rug(230, 50, TEAL)),
-           at(-56, 96, pouffe(130, 84), move(0, -74, gift(62, 46, AQUA, ROSE))), room_light(0.28))
+           at(960, 566, shelf(190), move(-38, 0, books(96, 58, 5)), standing("teddy-bear", 52, 2, 70)),
+           at(1112, 280, floor_lamp(290)), at(68, 282, rug(230, 50, TEAL)),
+           at(-56, 96, pouffe(130, 84), standing("cat", 0, -70, 104, flip=True)), room_light(0.28))
 picture("P16_WindowBack.png", 300, 230, sky("night", 300, 230), move(180, 80, moon(20)), move(0, 212, skyline(300, 70, mix(NIGHT, PLUM, 0.55), lit=True)))
 cutout("P16_Door.png", 68, 522, 270, 470, at(68, 320, door(180, 380), move(0, -290, heart(0, 0, 70, "none", stroke=ROSE, stroke_width=16), move(0, -18, bow(36)))))
 cutout("P16_Flower-Pot.png", 999, 356, 230, 300, at(999, 226, plant(260, BERRY)))

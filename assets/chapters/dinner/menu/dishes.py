@@ -49,7 +49,7 @@ STARTERS = (
     (_three("croissant", 60, rotate=20), _morsel("croissant")),
 )
 MAINS = (
-    (_served("spaghetti", 112), _twirl(BUTTER, RED)),
+    (move(0, 8, _twirl(BUTTER, RED), scale=(1.9, 1.6)), _twirl(BUTTER, RED)),
     (prop("pizza", -20, 4, 88, rotate=-16) + prop("pizza", 22, 10, 84, rotate=12), _morsel("pizza")),
     (_served("hamburger", 92), _morsel("hamburger")),
     (_served("curry-rice", 112), _heap(WHITE, circle(0, 0, 8, OAK), _CARROT)),

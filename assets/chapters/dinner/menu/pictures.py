@@ -46,9 +46,9 @@ background("P11_Cooking_BG.png",
 for course, dishes in enumerate(COURSES):
     for n, dish in enumerate(dishes):
         sprite(f"P11_Cooking_Use_{course}_{n}.png", 156, 148 if course == 3 else 128, dish)
-        sprite(f"P11_Cooking_Thumb_{course}_{n}.png", 96, 92, move(0, 0, dish, scale=0.6))
+        sprite(f"P11_Cooking_Thumb_{course}_{n}.png", 96, 92, move(0, -2, dish, scale=0.6 if course == 3 else 0.65))
 
 sprite("Ph17_FoodPanel.png", 800, 140, panel(800, 150, border=6, stitched=False))
-sprite("P11_Cooking_PanelBtn.png", 100, 110, move(0, 0, card(104, 112, colour=PEACH)))
+sprite("P11_Cooking_PanelBtn.png", 100, 110, move(0, 0, card(104, 112, colour=LILAC)))
 for n, (words, colour, emblem, _) in enumerate(_COURSES, 1):
     tab(f"Ph17_FV_MainThumb_{n}.png", 170, colour, words, prop(emblem, 0, 0, 40))

@@ -28,7 +28,7 @@ for n, (cloth, pot, plate) in enumerate(zip(CLOTHS, FLOWER_POTS, PLATES), 1):
     sprite(f"Ph17_TD_UseItem_3_{n}.png", 110, 144, candles(n - 1))
     sprite(f"Ph17_TD_UseItem_4_{n}.png", 140, 64, laid_plate(n - 1))
 
-    for category, art in ((1, move(0, -24, tablecloth(*cloth), scale=(0.125, 0.17))), (2, move(0, 0, pot, scale=0.53)),
+    for category, art in ((1, move(0, -24, tablecloth(*cloth), scale=(0.13, 0.18))), (2, move(0, 0, pot, scale=0.53)),
                           (4, shadowed(move(0, 0, plate, scale=0.76), dy=2, soft=1.5))):
         sprite(f"Ph17_TD_PanelItem_{category}_{n}.png", 128, 114, card(128, 114, art, colour=SKY if category == 4 else PEACH))
     # The game raises the candles' buttons by 15, which leaves room for their flames.
@@ -51,8 +51,9 @@ _BOTTLE = join(contact_shadow(0, 52, 44), path("M-15 50V-4Q-15-16-5-26V-50H5V-26
 _STANDING_GLASS = contact_shadow(0, 43, 40, 10) + move(0, 24, GLASS)
 
 for n, (w, h, art) in enumerate((
-    (60, 64, shadowed(line(0, -30, 0, -8, GOLD, 2), glossy_heart(0, 8, 38, ROSE), dy=2, soft=1.5)),
-    (160, 70, DOILY),
+    (560, 110, (shadowed(line(x, y - 20, x, y, GOLD, 2), glossy_heart(x, y + 10, 30), dy=2, soft=1.5)
+                for x, y in ((-210, 4), (58, 4)))),
+    (160, 88, move(-4, 8, CANDLE_TRAY)),
     (110, 56, _petals((32, -14), (46, 2), (-30, -16))),
     (100, 56, _petals((-22, -8), (-8, 18), (34, -12))),
     (44, 100, _STANDING_GLASS),

@@ -37,16 +37,16 @@ def tablecloth(skirt, top, trim):
     return join((circle(*_rim(angle, _DROP + 4, 9), 9, trim) for angle in spread(96, 264, 62)),
                 _fall(_DROP, skirt), clip(_fall(_DROP, WHITE), blur(2, folds)),
                 shadowed(_swags(top, trim), dy=6, soft=4), clip(_fall(_DROP, WHITE), shade),
-                path(outline, top), path(outline, radial((CREAM, 0.6), (CREAM, 0.28), r=0.6)),
+                path(outline, top), path(outline, radial((WHITE, 0.34), (WHITE, 0.12), r=0.6)),
                 stroke(outline, trim, 4), (move(*_rim(angle, 22), bow(40, trim)) for angle in (128, 163, 197, 232)))
 
 
 CLOTHS = (
-    (darken(CREAM, 0.04), lighten(BLUSH, 0.3), WHITE),
-    (BERRY, hearts(RED, BLUSH, 60), GOLD),
-    (TEAL, gingham(WHITE, AQUA, 36), WHITE),
+    (darken(CREAM, 0.04), dots(SKY, lighten(SKY, 0.5), 30), WHITE),
+    (darken(RED, 0.1), hearts(BERRY, ROSE, 60), GOLD),
+    (TEAL, gingham(MINT, TEAL, 36), WHITE),
     (stripes(PLUM, lighten(PLUM, 0.14), 44), scattered(LILAC, star(0, 0, 8, BUTTER), 64), GOLD),
-    (dots(mix(MINT, LEAF, 0.35), CREAM, 44), scattered(BUTTER, flower(0, 0, 9, WHITE, CORAL), 58), CORAL),
+    (dots(BUTTER, WHITE, 44), scattered(LEAF, flower(0, 0, 8, WHITE), 58), BUTTER),
 )
 
 
@@ -142,8 +142,8 @@ def laid_plate(choice):
     return shadowed(move(0, -2, PLATES[choice], scale=(1.24, 0.46)), dy=4, soft=1.5, opacity=0.4)
 
 
-DOILY = move(0, 0, around(24, circle(0, -66, 10, WHITE)), circle(0, 0, 66, WHITE), around(24, circle(0, -62, 3, BLUSH)),
-             scale=(1, 0.4), opacity=0.9)
+CANDLE_TRAY = shadowed(move(0, 0, around(24, circle(0, -64, 10, GOLD)), circle(0, 0, 66, GOLD), circle(0, 0, 60, soft(PLUM)),
+                            scale=(0.9, 0.4)), dy=3, soft=1.2)
 
 # By its stem; it stands 18 lower.
 GLASS = join(ellipse(0, 18, 15, 4.5, WHITE, stroke=SKY, stroke_width=1), rect(-2, -18, 4, 36, WHITE, stroke=SKY, stroke_width=1),
