@@ -1,5 +1,6 @@
 """The dress-up's panels and their cards."""
 
+from chapters.beauty.cards import labelled_card
 from chapters.beauty.models.close_up import SKIN, SKIN_EDGE, piece
 from chapters.beauty.models.jewellery import BRACELETS
 from chapters.beauty.models.wardrobe import DRESSES, SHOES
@@ -30,11 +31,10 @@ def _bracelet(n, scale):
     return move(0, 8, arm, hand_drawing(MARIA.colouring, "flat").svg, move(0, -2, BRACELETS[n - 1]), scale=scale, rotate=196)
 
 
-for row, (label, colour, icon_, draw, count) in enumerate((
-        ("Dress", MINT, move(0, -14, _dress(7, 100)), lambda n: _dress(n, 124), len(DRESSES) - 1),
-        ("Shoes", SKY, move(0, -26, _shoe(2, 1.7)), lambda n: _shoe(n, 1.55), len(SHOES) - 1),
-        ("Bracelet", LILAC, move(0, -14, _bracelet(3, 2.3)), lambda n: _bracelet(n, 3.1), len(BRACELETS))), 1):
-    sprite(f"Dressup_MainPanelThumb_{row}.png", 128, 152,
-           card(128, 152, icon_, box(0, 53, 128, 28, ROSE), text(label, 0, 51, 20, WHITE), colour=colour))
+for row, (label, colour, symbol, draw, count) in enumerate((
+        ("Dress", MINT, _dress(1, 100), lambda n: _dress(n, 124), len(DRESSES) - 1),
+        ("Shoes", SKY, move(0, -12, _shoe(2, 1.7)), lambda n: _shoe(n, 1.55), len(SHOES) - 1),
+        ("Bracelet", LILAC, _bracelet(3, 2.3), lambda n: _bracelet(n, 3.1), len(BRACELETS))), 1):
+    sprite(f"Dressup_MainPanelThumb_{row}.png", 128, 152, labelled_card(128, 152, label, symbol, colour))
     for n in range(1, count + 1):
         sprite(f"Dressup_SubPanelThumb_{row}_{n}.png", 114, 150, card(114, 150, draw(n), colour=colour))

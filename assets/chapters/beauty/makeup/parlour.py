@@ -48,10 +48,9 @@ def _table():
 
 background("Makeup_Bg_IpadNew.jpg",
            wall(BLUSH, "trellis", floor=0), at(510, 400, _mirror()),
-           [at(1040, y, shelf(200), things) for y, things in (
-               (520, move(-56, 0, scent(78, LILAC)) + move(8, 0, jar(52, ROSE)) + move(66, 0, scent(62, AQUA, 0.6))),
-               (350, standing("teddy-bear", -44, 0, 84) + move(46, 0, gift(66, 48))))],
-           at(-20, 470, framed(150, 190, prop("rose", 0, 0, 100), oval=True)), _table(),
-           at(130, 108, vase_of("tulip", 150)), at(222, 98, scent(92, ROSE)), at(292, 104, jar(50, AQUA)), at(0, 100, jar(76, LILAC)),
-           at(736, 98, standing("lipstick", 0, 0, 70)), at(812, 102, _brush_pot()), at(900, 100, scent(76, CORAL, 0.9)),
-           at(1050, 100, standing("nail-polish", 0, 0, 76)), room_light(0.2))
+           [at(1060, y, shelf(120), things) for y, things in (
+               (520, move(-26, 0, scent(70, LILAC)) + move(28, 0, jar(44, ROSE))), (350, standing("teddy-bear", 0, 0, 84)))],
+           [at(x, 530, framed(76, 100, prop(name, 0, 0, 50), oval=True)) for x, name in ((104, "rose"), (922, "tulip"))], _table(),
+           at(112, 108, vase_of("tulip", 150)), at(204, 98, scent(92, ROSE)), at(-96, 96, jar(50, AQUA)), at(40, 94, jar(50, LILAC)),
+           at(800, 94, standing("lipstick", 0, 0, 70)), at(866, 102, _brush_pot()), at(946, 98, scent(76, CORAL, 0.9)),
+           room_light(0.2))

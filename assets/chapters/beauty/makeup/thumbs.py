@@ -1,5 +1,6 @@
 """The make-up's panels: a card for each category, and one for each item as it looks on her."""
 
+from chapters.beauty.cards import labelled_card
 from chapters.beauty.models import cosmetics, jewellery, looks
 from chapters.beauty.models.close_up import bare_head, eye_whites, features
 from chapters.beauty.models.makeup_model import SHOULDERS
@@ -42,12 +43,11 @@ def _eye(zoom, *layers):
 
 
 _COMPACT = join(circle(-8, 0, 33, ball(GOLD)), circle(-8, 0, 27, ball(ROSE)), heart(-8, 1, 26, BLUSH), move(18, 38, powder_brush(76), rotate=14))
-_LOOK = cosmetics.eyeliner(0) + cosmetics.eyelashes(0)
 
 for category, label, art in (
         (looks.BLUSH, "Blush", _COMPACT),
         (looks.EYESHADOW, "Shadow", _palette()),
-        (looks.HAIR, "Hair", _seen(6, -18, 0.5, clip(circle(6, -30, 200, WHITE), cosmetics.plain_face(), looks.HAIR.on("", 8)))),
+        (looks.HAIR, "Hair", _seen(0, -18, 0.5, cosmetics.plain_face(), looks.HAIR.on("", 8))),
         (looks.LIPS, "Lips", prop("lipstick", -24, -2, 74) + move(20, 12, _seen(0, 37, 2.2, cosmetics.lips(1)), rotate=-12)),
         (looks.EYEBROWS, "Brows", brush("M-42,-8 C-22,-30 14,-34 42,-8", WALNUT, 12, 13, 9, 0) + move(2, 16, _pencil(WALNUT, INK), rotate=68)),
         (looks.EYELASHES, "Lashes", move(-12, 6, _eye(1.7, cosmetics.lens(0), cosmetics.eyeliner(0), cosmetics.eyelashes(4))) + move(38, 2, _mascara(), rotate=8)),
@@ -56,8 +56,8 @@ for category, label, art in (
                                 for (x, y), (dark, light) in zip(((-26, 12), (26, 12), (0, -14)), cosmetics.LENSES[1:])]),
         (looks.EARRINGS, "Earrings", mirrored(move(22, -26, jewellery.EARRINGS[2], scale=3))),
         (looks.NECKLACE, "Necklace", _seen(0, 84, 2.3, jewellery.NECKLACES[3]))):
-    sprite(f"Makeup_MainThumb_1_{category.number}.png", 132, 140, card(
-        132, 140, move(0, -14, shadowed(art, dy=2, soft=1.5)), box(0, 47, 132, 28, ROSE), text(label, 0, 45, 20, WHITE)))
+    # The game places these 7 to the right of the tray's middle.
+    sprite(f"Makeup_MainThumb_1_{category.number}.png", 144, 140, move(-7, 0, labelled_card(130, 140, label, shadowed(art, dy=2, soft=1.5))))
 
 # Where on her face a category's thumbnails look, and how closely.
 for category, view in ((looks.BLUSH, (22, 17, 2)), (looks.EYESHADOW, (26, -4, 2.1)), (looks.LIPS, (0, 37, 2.8)),

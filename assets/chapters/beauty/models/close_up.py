@@ -46,10 +46,11 @@ def body(who, pose, *slots):
     return still(figure, -x * scale, y * scale, scale, only=slots)
 
 
-# The rig's trunk with nothing on it; a dress always covers it.
 _COLLAR_BONES = mirrored(brush("M5,-99 C10,-102 18,-102.5 26,-101", SKIN_SHADE, 0, 1.1, 0.7, 0, opacity=0.45))
+_THROAT = clip(piece("m-neck"), blur(2, ellipse(2, -122, 13, 9, SKIN_SHADE, opacity=0.4)))
+# The rig's trunk and arms in plain skin, for a dress to go over.
 BARE = MARIA.wearing(arm="m-arm", torso=Drawing(
-    piece("m-neck") + group(piece("m-bodice"), fill=SKIN) + _COLLAR_BONES, (-50, -142, 50, 4)))
+    piece("m-neck") + group(piece("m-bodice"), fill=SKIN) + _THROAT + _COLLAR_BONES, (-50, -142, 50, 4)))
 
 
 def _skin():

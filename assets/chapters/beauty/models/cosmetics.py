@@ -36,7 +36,7 @@ BLUSHES = (None,
            ("#ff8a55", _freckles),
            ("#f2415a", lambda colour: heart(5, -0.5, 5.4, lighten(colour, 0.1), 14) + heart(-0.5, 2, 3, WHITE, -10)),
            ("#e066b8", _glitter),
-           ("#e2764a", lambda _: blur(1, brush("M-7,-1 Q3,-2 11,-8", "#fff3c4", 0, 4, 0)) + star(6, -2, 2, BUTTER)))
+           ("#e2764a", lambda _: [star(x, y, r, BUTTER) for x, y, r in ((6, -2.6, 2.6), (0.6, 0.6, 1.7), (7, 3, 1.3))]))
 
 
 def blush(n):
@@ -49,7 +49,7 @@ def blush(n):
 
 EYESHADOWS = (None, ("#ffc2d4", "#f0628c", "#b82a63"), ("#fff0ae", "#f2b13c", "#a85f24"),
               ("#c5f6ee", "#35bcd0", "#12699c"), ("#ecd0ff", "#a86ae0", "#5e2d96"),
-              ("#e6dfea", "#857a96", "#372c48"))
+              ("#f6e4dc", "#a8796f", "#4f2f3c"))
 
 
 def _powder(n, lower_edge):
@@ -62,7 +62,7 @@ def _powder(n, lower_edge):
 
 
 def eyeshadow(n):
-    under = blur(0.7, brush("M-2,10 C6,10.4 13,8 15,1", EYESHADOWS[n][1], 0, 1.8, 2.6, opacity=0.6))
+    under = blur(0.7, brush("M-2,10 C6,10.4 13,8 15,1", EYESHADOWS[n][1], 0, 1.1, 2, opacity=0.45))
     return both_eyes(cut(path(EYE_OPENING, WHITE), _powder(n, "Z"), under))
 
 
@@ -182,7 +182,7 @@ def lips(n):
     half, lift, _ = face.MOUTHS["smile"]
     corner = -0.8 * lift
     seam = f"M{-half},{corner} C-8,.4 -4,1.3 0,1.8 C4,1.3 8,.4 {half},{corner}"
-    peak, base = 1.2 - 3.8 * full, 2 + 7.6 * full
+    peak, base = 1 - 4.1 * full, 2 + 7.6 * full
     upper = f"{seam} C8,-1.8 5,{peak - 0.4} 2.6,{peak} Q1.2,{peak} 0,{peak + 1} Q-1.2,{peak} -2.6,{peak} " \
             f"C-5,{peak - 0.4} -8,-1.8 {-half},{corner}Z"
     lower = f"M{-half},{corner} L0,0 L{half},{corner} C8,{base} -8,{base} {-half},{corner}Z"

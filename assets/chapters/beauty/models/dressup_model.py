@@ -17,8 +17,13 @@ STAND = Stand(541, 652, 0.935)
 POSE = FACING(left=hand(78, -158, aim=34), right=hand(56, -104, "relaxed", aim=-48, elbow=(96, -56)),
               left_leg=foot(-17), right_leg=foot(17))
 _UPPER_BODY = ("torso", "left_arm", "right_arm")
+_LEGS = ("left_thigh", "right_thigh", "left_shin", "right_shin")
+# Sets her off from the busy room.
+_SHADE = ellipse(0, 180, 230, 360, radial((PLUM, 0.4), (PLUM, 0.33), (PLUM, 0.17), (PLUM, 0.05), (PLUM, 0)))
 _SHOULDERS = body(BARE, POSE, *_UPPER_BODY)
+_ARMS = ("left_forearm", "left_hand", "right_forearm", "right_hand")
 _WITHOUT_BANGLE = MARIA.wearing(recolour=(("#efb640", "none"),))
+_DRESS_BOX = (-140, 66, 140, 510)
 _FEET_BOX = (-62, 490, 62, 578)
 
 
@@ -38,17 +43,16 @@ def _on_wrist(drawing):
 
 
 for n, (point, extent, drawing) in enumerate((
-        ((539, 652), (-110, -70, 110, 545), body(BARE, POSE, *_UPPER_BODY, "left_thigh", "right_thigh", "left_shin", "right_shin")
-         + bare_head() + eye_whites()),
+        ((539, 652), (-230, -124, 230, 545), (_SHADE, body(BARE, POSE, *_UPPER_BODY, *_LEGS), bare_head(), eye_whites())),
         ((539, 652), looks.EYES, irises()),
         ((546, 438), (-50, -20, 50, 26), features()),
-        ((561, 372), (-140, 66, 140, 510), dress(0)),
+        ((561, 372), _DRESS_BOX, dress(0)),
         ((541, 675), looks.EYEBROWS.box, eyebrows(0)),
         ((540, 652), looks.EYES, eyeliner(0)),
         ((540, 653), looks.EYES, eyelashes(0)),
         ((541, 655), looks.EYES, shut_eyes(0)),
         ((537, 616), looks.LIPS.box, lips(0)),
-        ((580, 440), (-125, 130, 125, 305), body(_WITHOUT_BANGLE, POSE, "left_forearm", "left_hand", "right_forearm", "right_hand")),
+        ((580, 440), (-125, 130, 125, 305), body(_WITHOUT_BANGLE, POSE, *_ARMS)),
         ((549, 600), looks.HAIR.box, looks.HAIR.on(_SHOULDERS, 1))), 1):
     STAND.layer(f"Dressup_Girl_3_{n}.png", point, extent, drawing)
 
@@ -65,7 +69,7 @@ for n in (0, *looks.EYESHADOW.choices):
     STAND.layer(f"DressUp_EyeBlink_EyeShaodw_{n}.png", (539, 655), looks.EYES, n and shut_eyeshadow(n))
 
 for n in range(1, len(DRESSES)):
-    STAND.layer(f"Dressup_Used_1_{n}.png", (561, 372), (-140, 66, 140, 510), dress(n))
+    STAND.layer(f"Dressup_Used_1_{n}.png", (561, 372), _DRESS_BOX, dress(n))
 for n, (heel, upper) in enumerate(SHOES):
     STAND.layer(f"Dressup_BackSide_{n}.png", (544, 142), _FEET_BOX, on_feet(heel + piece("m-foot")))
     STAND.layer(f"Dressup_Used_2_{n}.png", (544, 142), _FEET_BOX, on_feet(upper))

@@ -93,12 +93,12 @@ class Dye:
 
     def parted(self):
         """Parted in the middle and drawn back over the ears."""
-        return mirrored(self.sweep("M0,-77 C30,-84 60,-64 60,-28 C60,-14 57,-6 52,1", "M0,-54 C10,-44 30,-40 41,-27 C47,-19 49,-10 50,1", 6))
+        return mirrored(self.sweep("M0,-77 C30,-84 60,-64 60,-28 C60,-14 56,-4 50,5", "M0,-54 C10,-44 30,-40 41,-27 C47,-19 49,-10 50,5", 6))
 
     def swept(self):
         """Parted on the right, with a fringe swept across the brow."""
-        return (self.sweep("M18,-77 C44,-78 62,-56 61,-28 C60,-14 57,-6 52,2", "M18,-55 C24,-42 36,-34 43,-24 C48,-16 49,-8 50,2")
-                + self.sweep("M19,-77 C-10,-92 -62,-74 -62,-28 C-62,-14 -58,-6 -52,3", "M18,-58 C-6,-54 -34,-44 -44,-26 C-48,-18 -49,-8 -50,3")
+        return (self.sweep("M18,-77 C44,-78 62,-56 61,-28 C60,-14 56,-4 50,5", "M18,-55 C24,-42 36,-34 43,-24 C48,-16 49,-8 50,5")
+                + self.sweep("M19,-77 C-10,-92 -62,-74 -62,-28 C-62,-14 -57,-4 -50,5", "M18,-58 C-6,-54 -34,-44 -44,-26 C-48,-18 -49,-8 -50,5")
                 + self.sweep("M19,-72 C-6,-70 -40,-58 -54,-14", "M19,-56 C8,-34 -28,-34 -54,-14", 4, (0.42,)))
 
     def bangs(self):
@@ -124,7 +124,7 @@ def _ponytail(dye=CHESTNUT):
 
 
 def _bob(dye=COCOA):
-    back = dye.mass("M-56,-20 C-70,20 -66,62 -36,64 L36,64 C66,62 70,20 56,-20Z")
+    back = mirrored(dye.shaded().sweep("M56,-20 C70,20 66,58 34,62", "M0,-20 L0,66", 6, ()))
     side = dye.sweep("M0,-82 C44,-86 66,-56 69,-10 C73,30 68,62 34,62", "M0,-78 C30,-70 46,-46 47,-14 C48,16 50,44 34,62", 6, (0.3, 0.72))
     clips = [move(54, y, box(0, 0, 19, 3.4, soft(colour), 1.7), heart(-8, 0, 8, colour), rotate=-24) for y, colour in ((-30, ROSE), (-21, GOLD))]
     return back, "", join(dye.bangs(), mirrored(side), clips)
@@ -141,7 +141,7 @@ def _side_braid(dye=HONEY):
     braid = join(dye.lock("M-42,120 C-44,130 -36,136 -40,148", 8, 17, 0), dye.plait("M-56,26 C-60,60 -42,84 -42,118", 10, 31, 19),
                  dye.sweep("M-60,-30 C-68,-4 -70,16 -62,38", "M-46,-26 C-50,-4 -48,16 -50,36", 3, (0.5,)), move(-42, 125, bow(22, AQUA)))
     daisies = [blossom(x, y, r) for x, y, r in ((-58, 52, 5), (-47, 78, 4.4), (-44, 101, 3.8), (46, -52, 9), (55, -39, 6))]
-    return dye.shaded().sweep("M54,0 C58,50 10,80 -52,62", "M30,0 C20,30 -10,30 -56,20", 7, ()), braid, join(dye.swept(), daisies)
+    return dye.shaded().sweep("M55,0 C58,56 0,72 -54,70", "M30,0 C20,30 -10,30 -56,20", 7, ()), braid, join(dye.swept(), daisies)
 
 
 def _bunches(dye=AUBURN):
