@@ -107,7 +107,8 @@ TEST(Dinner, ShowsTheTableAndTheDishesThatWereChosen) {
   }
   EXPECT_EQ(countShown(play, "candle_Flame"), 3);
 
-  play.drag(kMainCourse, kFingerAtMaria);
+  // The way that the hint's hand shows.
+  play.drag({664, 310}, {724, 369});
   EXPECT_THAT(shownSlots(couple, "_Use"), ElementsAre("Girl_Use/Ph17_CookingFoodCut_1_7"));
 }
 

@@ -11,7 +11,7 @@ background("P16_BG.png",
            at(290, 600, framed(96, 118, prop("tulip", 0, 2, 72))), at(-88, 600, wall_clock(30, BERRY)),
            at(960, 566, shelf(190), move(-38, 0, books(96, 58, 5)), standing("teddy-bear", 52, 2, 70)),
            at(1112, 280, floor_lamp(290)), at(68, 282, rug(230, 50, TEAL)),
-           at(-56, 96, pouffe(130, 84), standing("cat", 0, -70, 104, flip=True)), room_light(0.28))
+           at(-56, 96, pouffe(130, 84), standing("books", 0, -64, 66)), room_light(0.28))
 picture("P16_WindowBack.png", 300, 230, sky("night", 300, 230), move(180, 80, moon(20)), move(0, 212, skyline(300, 70, mix(NIGHT, PLUM, 0.55), lit=True)))
 cutout("P16_Door.png", 68, 522, 270, 470, at(68, 320, door(180, 380), move(0, -290, heart(0, 0, 70, "none", stroke=ROSE, stroke_width=16), move(0, -18, bow(36)))))
 cutout("P16_Flower-Pot.png", 999, 356, 230, 300, at(999, 226, plant(260, BERRY)))

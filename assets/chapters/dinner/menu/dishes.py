@@ -25,11 +25,19 @@ def _heap(colour, *bits):
         move(x, y, bits[i % len(bits)], rotate=50 * i) for i, (x, y) in enumerate(((-12, -4), (4, -9), (14, 4), (-3, 8))))
 
 
-def _twirl(colour, topping):
-    return join((ellipse(0, y, rx, 8, colour, stroke=darken(colour, 0.22), stroke_width=1.6)
-                 for y, rx in ((14, 19), (7, 25), (0, 26), (-7, 22))), circle(2, -13, 10, ball(topping)), move(4, -18, leaf(16), rotate=60))
+def _noodles(w, h, colour, count):
+    """A tangle in an oval `w` by `h`."""
+    def strand(x, y, chance):
+        reach = chance.uniform(0.16, 0.26) * w
+        d = f"M{-reach:.1f} 3Q0 {-0.9 * reach:.1f} {reach:.1f} 3"
+        return move(x, y * (1 - (1.9 * x / w) ** 2), stroke(d, darken(colour, 0.26), 5.5), stroke(d, colour, 3.4),
+                    rotate=chance.uniform(-30, 30) + 110 * x / w)
+
+    return ellipse(0, 0, 0.46 * w, 0.46 * h, darken(colour, 0.16)) + scatter(-0.34 * w, -0.34 * h, 0.68 * w, 0.84 * h, count, strand)
 
 
+_SAUCE = join(solid(blob([(-30, 2), (-16, -11), (6, -14), (28, -2), (18, 8), (8, 15), (-4, 8), (-18, 12)], RED), depth=3),
+              (circle(x, y, 10, ball(WALNUT)) for x, y in ((2, -15), (-13, -6), (14, -3))), move(0, -16, leaf(20), rotate=-35))
 _PEA, _CARROT = circle(0, 0, 4.5, LEAF), box(0, 0, 10, 8, CORAL, 2)
 _SALAD = join((move(0, 12, leaf(44, LEAF, 0.5), rotate=angle) for angle in (-55, 55, 0)), prop("tomato", 0, 4, 32))
 _FRIES = join(move(0, 0, block(-28, -5, 56, 11, GOLD, 3), rotate=angle) for angle in (-32, 28, -4))
@@ -49,14 +57,14 @@ STARTERS = (
     (_three("croissant", 60, rotate=20), _morsel("croissant")),
 )
 MAINS = (
-    (move(0, 8, _twirl(BUTTER, RED), scale=(1.9, 1.6)), _twirl(BUTTER, RED)),
+    (move(0, 16, _noodles(108, 52, BUTTER, 46), move(0, -16, _SAUCE)), _noodles(54, 38, BUTTER, 14) + move(0, -8, _SAUCE, scale=0.55)),
     (prop("pizza", -20, 4, 88, rotate=-16) + prop("pizza", 22, 10, 84, rotate=12), _morsel("pizza")),
     (_served("hamburger", 92), _morsel("hamburger")),
     (_served("curry-rice", 112), _heap(WHITE, circle(0, 0, 8, OAK), _CARROT)),
     (prop("broccoli", -36, 14, 52) + prop("poultry-leg", 10, 4, 90, rotate=-20), _morsel("poultry-leg")),
-    (_served("steaming-bowl", 106), _twirl(PEACH, BUTTER)),
+    (_served("steaming-bowl", 106), _noodles(54, 38, GOLD, 14) + move(4, -8, _PEA)),
     (prop("taco", -18, 0, 80) + prop("taco", 20, 12, 80), _morsel("taco")),
-    (prop("lobster", -6, 10, 104, rotate=-62) + prop("lemon", 42, 28, 36), _heap(CREAM, box(0, 0, 6, 18, RED, 3))),
+    (prop("lobster", -6, 10, 104, rotate=-62) + prop("lemon", 42, 28, 36), _morsel("lobster", rotate=-40)),
     (_served("sandwich", 100), _morsel("sandwich")),
     (_served("stuffed-flatbread", 92), _morsel("stuffed-flatbread")),
 )
