@@ -1,0 +1,91 @@
+#include "chapters/journey/cake_bouquet/stall.h"
+
+#include <algorithm>
+
+#include "engine/action/actions.h"
+#include "engine/audio/audio.h"
+#include "engine/base/random.h"
+#include "runtime/factories.h"
+#include "runtime/feedback.h"
+
+namespace kh {
+namespace {
+
+constexpr int kActive = 255;
+constexpr int kInactive = 150;
+constexpr Color kPickedGrey{150, 150, 150};
+
+}  // namespace
+
+void pulseTapped(Node& node) { node.run(sequence(scaleTo(0.1f, 1.05f), scaleTo(0.1f, 1))); }
+
+Stall::Stall(const Layout& layout, ParticleSetup& particles)
+    : particles_(particles),
+      previous_(createSprite(*this, "Cake_Bouque_Selection_Prev.png", {315, 405}, 5)),
+      next_(createSprite(*this, "Cake_Bouque_Selection_Next.png", {950, 405}, 5)),
+      itemsPerPage_(static_cast<int>(layout.stands.size())),
+      offer_(randomBelow(static_cast<int>(layout.items.size())) + 1) {
+  for (const Vec2 stand : layout.stands) {
+    createSprite(*this, layout.standPicture, stand);
+    if (!layout.standFrontPicture.empty()) createSprite(*this, layout.standFrontPicture, stand, 2);
+  }
+  for (const Vec2 foot : layout.items) {
+    const int number = static_cast<int>(items_.size()) + 1;
+    Sprite& sprite = createSprite(*this, getFormatedString(layout.itemPicture, number), foot, 1);
+    sprite.setAnchor({0.5f, 0});
+    Sprite& tick = createSprite(sprite, "Tick.png", sprite.size().centre());
+    tick.setScale(2).setVisible(false);
+    items_.push_back({number, sprite, tick});
+  }
+  close();
+}
+
+void Stall::open() {
+  showPage(0);
+  setScale(1);
+}
+
+bool Stall::tap(Vec2 point) {
+  if (!isOpen()) return false;
+  pressArrow(previous_, page_ - 1, point) || pressArrow(next_, page_ + 1, point);
+  const auto chosen = std::ranges::find_if(
+      items_, [&](const Item& item) { return item.number != picked_ && item.sprite.contains(point); });
+  if (chosen == items_.end()) return false;
+  pick(*chosen);
+  return true;
+}
+
+bool Stall::pressArrow(Sprite& arrow, int page, Vec2 point) {
+  if (!hasPage(page) || !arrow.contains(point)) return false;
+  TapSound();
+  ScaleInOutEffectOnce(arrow);
+  showPage(page);
+  return true;
+}
+
+void Stall::showPage(int page) {
+  page_ = page;
+  for (const Item& item : items_) {
+    // A pulse still running would bring an item of another page back.
+    item.sprite.stopAllActions();
+    item.sprite.setScale(pageOf(item) == page ? 1.f : 0.f);
+  }
+  previous_.setOpacity(hasPage(page - 1) ? kActive : kInactive);
+  next_.setOpacity(hasPage(page + 1) ? kActive : kInactive);
+}
+
+void Stall::pick(const Item& chosen) {
+  picked_ = chosen.number;
+  for (const Item& item : items_) {
+    item.sprite.setColor(item.number == picked_ ? kPickedGrey : kWhite);
+    item.tick.setVisible(item.number == picked_ && isOfferPicked());
+  }
+  pulseTapped(chosen.sprite);
+  if (isOfferPicked()) {
+    particles_.ResetParticle(Burst::ToolComplete, chosen.sprite.position() + Vec2(0, 80));
+  } else {
+    audio().playEffect("wrong put.mp3");
+  }
+}
+
+}  // namespace kh
