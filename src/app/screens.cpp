@@ -13,6 +13,8 @@
 #include "chapters/home/bedroom/house_clean_up.h"
 #include "chapters/home/find_phone/find_the_phone.h"
 #include "chapters/home/story/starting_story.h"
+#include "chapters/journey/cake_bouquet/cake_bouquet_selection.h"
+#include "chapters/journey/key_wallet/key_wallet_find_view.h"
 #include "frontend/level_screen.h"
 #include "frontend/loading_screen.h"
 #include "frontend/main_screen.h"
@@ -52,6 +54,8 @@ void fillCatalogue() {
   add<MoreGamesScreen>("MoreGamesScreen");
   add<LoadingScreen>("LoadingScreen");
   add<Phase2_HouseCleanUp>("Phase2_HouseCleanUp");
+  add<Phase10_KetNWalletFindView>("Phase10_KetNWalletFindView");
+  add<Cake_Bouque_Selection>("Cake_Bouque_Selection");
   add<Phase4_FindThePhone>("Phase4_FindThePhone");
   add<MakeupView>("MakeupView");
   add<DressupView>("DressupView");

@@ -17,7 +17,8 @@ struct Goods {
   std::string picture(int number) const { return fmt::format("{}{}.png", inStall, number); }
 };
 
-constexpr Goods kBouquets{"Cake_Bouque_MainThumb1.png", "Bouque_Selection_Item", "Bouque_Selection_Item", 9, 3};
+constexpr Goods kBouquets{"Cake_Bouque_MainThumb1.png", "Bouque_Selection_Item", "Bouque_Selection_Item", 9,
+                          3};
 constexpr Goods kCakes{"Cake_Bouque_MainThumb2.png", "Cake_Combo_", "Cake_Selection_Item", 12, 2};
 
 void press(Playthrough& play, std::string_view name) {

@@ -32,12 +32,15 @@ const Walkthrough kKeyAndWallet(9, [](Playthrough& play) {
   play.expectCompletion();
 });
 
-TEST(KeyAndWallet, IsPlayedFromNarrationToCompletion) {
+TEST(KeyAndWallet, LeadsThroughTheShopToTheNextLevel) {
   Playthrough play({.scene = "Phase10_KetNWalletFindView"});
   kKeyAndWallet(play);
   EXPECT_FALSE(play.shows("P10_Wallet.png") || play.shows("P10_Key.png"));
   play.leaveCompletion();
-  EXPECT_EQ(play.traced("sendScreen Kindleheart : Cake_Bouque_Selection"), 1);
+  Walkthrough::of(10)(play);
+  play.leaveCompletion();
+  EXPECT_EQ(play.traced("setting LevelOpen5 true"), 1);
+  play.waitFor("LS_BG.png");
 }
 
 TEST(KeyAndWallet, TheRoomAnswersOnlyAfterTheNarrationAndDecoysFindNothing) {
@@ -54,7 +57,7 @@ TEST(KeyAndWallet, TheRoomAnswersOnlyAfterTheNarrationAndDecoysFindNothing) {
   EXPECT_FALSE(play.shows("P10_lamp-on.png"));
   play.tap({717, 364});
   EXPECT_EQ(play.centreOf("P10_lamp-on.png"), Vec2(717, 364));
-  play.tapOn("P10_pillow.png");
+  play.tapOn("P10_Shoe.png");
   EXPECT_EQ(play.traced("sound Other button.mp3"), 3);
   EXPECT_EQ(play.traced("sound PARTICLE"), 0);
 }
