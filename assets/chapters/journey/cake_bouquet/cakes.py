@@ -50,9 +50,10 @@ def fruit(name, size):
 
 def heart_cake():
     def slab(y, paint):
-        return move(0, -y, heart(0, 0, 196, paint), scale=(1, 0.62))
-    return join((slab(y, CREAM if 74 < y < 88 else darken(ROSE, 0.12)) for y in range(52, 112, 2)), slab(112, WHITE),
-                move(0, -113, heart(0, 0, 170, ball(ROSE)), scale=(1, 0.6)), text("Love", 0, -120, 38, WHITE))
+        return move(0, -y, heart(0, 0, 196, paint), scale=(1, 0.34))
+    return join((slab(y, CREAM if 56 < y < 72 else darken(ROSE, 0.12)) for y in range(28, 104, 2)), slab(104, WHITE),
+                move(0, -105, heart(0, 0, 172, ball(ROSE)), scale=(1, 0.32)),
+                move(0, -136, shadowed(text("Love", 0, 0, 56, WHITE, edge=BERRY), dy=3, soft=1)))
 
 
 DOLLOP = path("M-13 0Q-16-12-4-17Q2-20 1-27Q18-14 13 0Q0 6-13 0Z", ball(WHITE))
@@ -65,7 +66,7 @@ CAKES = (
     tier(14, 184, 72, BLUSH, WHITE, "frill") + tier(88, 124, 62, BLUSH, WHITE, "frill") + crown(154, 70, fruit("strawberry", 50), 3),
     tier(14, 190, 78, LEMON, lighten(BUTTER, 0.5)) + prop("lemon", 0, -128, 88) + crown(94, 144, DOLLOP, 2),
     tier(14, 160, 132, RED, WHITE, "frill", (LILAC, SKY, LEAF, LEMON, ORANGE, RED, RED)) + move(0, -146, RAINBOW),
-    move(0, 2, heart_cake()),
+    heart_cake(),
     tier(14, 180, 58, WHITE, GOLD, "pearls") + tier(72, 130, 52, WHITE, GOLD, "pearls") + tier(124, 82, 48, WHITE, GOLD, "pearls")
     + glossy_heart(0, -194, 44, GOLD),
     tier(14, 180, 96, LILAC, mix(PLUM, "#6a3fd0", 0.5)) + crown(116, 100, fruit("blueberries", 60), 3),
