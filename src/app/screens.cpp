@@ -54,11 +54,11 @@ void fillCatalogue() {
   add<MoreGamesScreen>("MoreGamesScreen");
   add<LoadingScreen>("LoadingScreen");
   add<Phase2_HouseCleanUp>("Phase2_HouseCleanUp");
-  add<Phase10_KetNWalletFindView>("Phase10_KetNWalletFindView");
-  add<Cake_Bouque_Selection>("Cake_Bouque_Selection");
   add<Phase4_FindThePhone>("Phase4_FindThePhone");
   add<MakeupView>("MakeupView");
   add<DressupView>("DressupView");
+  add<Phase10_KetNWalletFindView>("Phase10_KetNWalletFindView");
+  add<Cake_Bouque_Selection>("Cake_Bouque_Selection");
   add<Phase16_Story>("Phase16_Story");
   add<Phase17_TableDecoration>("Phase17_TableDecoration");
   add<Phase17_FoodView>("Phase17_FoodView", [] { game.whichLevel = DinnerScene::kChapter; });
