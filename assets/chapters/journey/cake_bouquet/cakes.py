@@ -81,7 +81,7 @@ CAKES = (
     tier(14, 186, 66, ORANGE, COCOA) + tier(80, 132, 56, ORANGE, COCOA) + crown(140, 56, fruit("tangerine", 54), 2),
 )
 for n, drawing in enumerate(CAKES, 1):
-    sprite(f"Cake_Selection_Item{n}.png", 210, 224, move(0, -4, drawing), origin=(0.5, 0))
+    sprite(f"Cake_Selection_Item{n}.png", 210, 232, move(0, -8, drawing), origin=(0.5, 0))
     sprite(f"Cake_Combo_{n}.png", 140, 140, move(0, 58, ellipse(0, -6, 112, 22, WHITE), drawing, scale=0.58))
 
 # By the middle of the picture; the cakes rest on its plate, a little to the left.
