@@ -9,5 +9,6 @@ font("arialbd_0.ttf", "LiberationSans-Bold")
 
 # Stand-ins for system fonts that the machine may lack.
 font("Arial.ttf", "LiberationSans-Regular")
+font("Adobe Arabic.ttf", "LiberationSans-Regular")
 font("Arial Rounded MT Bold.ttf", "LiberationSans-Bold")
 font("Fallback.ttf", "LiberationSans-Bold")

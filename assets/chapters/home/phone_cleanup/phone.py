@@ -1,0 +1,77 @@
+"""The phone to be cleaned, and all that lies on it on the way."""
+
+from chapters.home.common.handset import *
+
+MUD = mix(WALNUT, OAK, 0.25)
+STICKER_SLOTS = ((621, 676), (440, 203), (478, 203), (590, 203), (635, 203))
+
+
+def on_phone(*body):
+    return at(X, Y, clip(BODY, body))
+
+
+def splat(x, y, r, colour, chance):
+    rim = (polar(r * (chance.uniform(0.85, 1.2) if i % 2 else chance.uniform(0.5, 0.7)), 360 * i / 14) for i in range(14))
+    specks = (circle(*polar(r * chance.uniform(1.25, 1.6), chance.uniform(0, 360)), chance.uniform(1.5, 4.5), colour) for _ in range(5))
+    return move(x, y, blob(rim, colour), specks)
+
+
+def fingerprint(x, y, chance):
+    return move(x, y, (ellipse(0, 0, r, 1.35 * r, "none", stroke=PEACH, stroke_width=1.5, stroke_dasharray=f"{2.2 * r} 3")
+                       for r in range(3, 20, 4)), rotate=chance.uniform(-50, 50), opacity=0.45)
+
+
+def droplet(x, y, chance):
+    r = chance.choice((6, 8, 10, 13, 17, 21))
+    tail = chance.uniform(1.1, 2.3)
+    shape = f"M0{-10 * tail:.1f}C4{-7 * tail:.1f} 10-6 10 1A10 10 0 0 1-10 1C-10-6-4{-7 * tail:.1f} 0{-10 * tail:.1f}Z"
+    return move(x, y, move(0.6, 1.2, path(shape, NIGHT, opacity=0.25)), path(shape, linear((SKY, 0.6), (AQUA, 0.9))),
+                stroke("M-5 7Q1 11 7 4", WHITE, 1.2, opacity=0.6), ellipse(-4, -2, 1.8, 3.2, WHITE), scale=r / 10)
+
+
+def foam(x, y, chance):
+    return move(x, y, (circle(*polar(chance.uniform(4, 27), angle), chance.uniform(7, 17), radial(WHITE, WHITE, MINT, centre=(0.4, 0.35), r=0.7))
+                       for angle in spread(0, 315, 8)))
+
+
+def air_bubble(x, y, chance):
+    r = chance.uniform(11, 28)
+    return move(x, y, ellipse(0, 0, r, r * 0.82, radial((WHITE, 0.1), (SKY, 0.3, 0.7), (WHITE, 0.8))),
+                stroke(f"M{-0.6 * r:.1f} {-0.15 * r:.1f}Q{-0.5 * r:.1f} {-0.5 * r:.1f} {-0.1 * r:.1f} {-0.55 * r:.1f}", WHITE, 2.5),
+                rotate=chance.uniform(-25, 35))
+
+
+def scratch(x, y, chance):
+    return move(x, y, (line(-22 + 5 * i, 7 * i, 26 - 4 * i, 7 * i - 3, WHITE, 1.2, opacity=0.7) for i in range(3)), rotate=chance.uniform(-60, 30))
+
+
+background("PhoneClean_BG.png", desk(
+    "day", at(150, 150, pencil_pot()), at(250, 96, standing("tangerine", 0, 0, 64)),
+    at(1074, 160, vase_of("tulip", 230))), room_light(0.18))
+
+cutout("PhoneClean_Phone.png", 610, 440, 470, 590,
+       at(X, Y, box(0, 0, W + 2, H + 2, linear(mix(NIGHT, SLATE, 0.45), NIGHT, angle=160))), on_screen(sheen(-W / 2, -H / 2, W, H, 0.06)),
+       handset(move(x - X, Y - y, circle(0, 0, 15, BLUSH, fill_opacity=0.4, stroke=ROSE, stroke_width=1.6, stroke_dasharray="4 4"))
+               for x, y in STICKER_SLOTS))
+cutout("PhoneClean_wallpaper.png", 535, 441, 274, 430, on_screen(wallpaper_art(), sheen(-W / 2, -H / 2, W, H, 0.1)))
+
+cutout("PhoneClean_Dust1.png", 599, 444, 432, 560, on_phone(
+    blur(9, scatter(-140, -250, 280, 510, 11, lambda x, y, chance: ellipse(x, y, chance.uniform(30, 60), chance.uniform(20, 40), MUD, opacity=0.45), seed=5)),
+    scatter(-105, -180, 210, 360, 6, fingerprint, seed=8),
+    solid(scatter(-125, -245, 250, 500, 10, lambda x, y, chance: splat(x, y, chance.uniform(14, 36), mix(MUD, WALNUT, chance.random()), chance), seed=3),
+          depth=3, shine=0.25)))
+cutout("PhoneClean_Dust2.png", 581, 478, 396, 624, on_phone(box(0, 0, 300, 560, MINT, opacity=0.25)),
+       at(X, Y, shadowed(scatter(-112, -228, 224, 460, 24, foam, seed=2), dy=2, soft=2, colour=TEAL)))
+cutout("PhoneClean_Dust3.png", 606, 459, 416, 460, on_screen(scatter(-100, -180, 200, 360, 8, scratch)))
+cutout("PhoneClean_Dust4.png", 585, 480, 404, 628,
+       on_phone(blur(5, scatter(-130, -230, 260, 470, 7, lambda x, y, chance: ellipse(x, y, 62, 44, SKY, opacity=0.3), seed=4))),
+       at(X, Y, scatter(-124, -228, 248, 470, 36, droplet, seed=6)))
+
+# It never gets beyond half its opacity, so it is drawn thick.
+_SWIRL = curve((side * 84, y) for side, y in zip((-1, 1) * 5, spread(-170, 170, 9)))
+cutout("PhoneClean_CreamOnPhone.png", 537, 441, 278, 430,
+       on_screen(box(0, 0, W, H, CREAM, opacity=0.3), stroke(_SWIRL, BLUSH, 50), stroke(_SWIRL, WHITE, 38)))
+cutout("PhoneClean_ScreenGaurd1.png", 536, 441, 276, 430,
+       on_screen(box(0, 0, W, H, linear((SKY, 0.3), (AQUA, 0.1))), sheen(-W / 2, -H / 2, W, H, 0.2),
+                 box(0, 0, W - 5, H - 5, "none", 8, stroke=WHITE, stroke_width=2, opacity=0.6), sparkle(92, -166, 17), sparkle(70, -138, 8)))
+cutout("PhoneClean_ScreenGaurd2.png", 540, 444, 282, 430, on_screen(scatter(-104, -184, 208, 368, 15, air_bubble, seed=4)))
