@@ -11,7 +11,9 @@
 #include "chapters/dinner/menu/food_view.h"
 #include "chapters/dinner/table/table_decoration.h"
 #include "chapters/home/bedroom/house_clean_up.h"
+#include "chapters/home/chat/message_view.h"
 #include "chapters/home/find_phone/find_the_phone.h"
+#include "chapters/home/phone_cleanup/phone_cleanup_view.h"
 #include "chapters/home/story/starting_story.h"
 #include "chapters/journey/cake_bouquet/cake_bouquet_selection.h"
 #include "chapters/journey/key_wallet/key_wallet_find_view.h"
@@ -55,6 +57,8 @@ void fillCatalogue() {
   add<LoadingScreen>("LoadingScreen");
   add<Phase2_HouseCleanUp>("Phase2_HouseCleanUp");
   add<Phase4_FindThePhone>("Phase4_FindThePhone");
+  add<PhoneCleanupView>("PhoneCleanupView");
+  add<Phase6_MessageView>("Phase6_MessageView");
   add<MakeupView>("MakeupView");
   add<DressupView>("DressupView");
   add<Phase10_KetNWalletFindView>("Phase10_KetNWalletFindView");

@@ -58,6 +58,9 @@ class HintAnimation : public Layer, public Creatable<HintAnimation> {
   /// Ends every hint, also one that still waits out its delay.
   void HideHint();
 
+  /// The hand that drags and blinks. A new hint resets its scale, but not its rotation or anchor.
+  Sprite& hand() { return hand_; }
+
   /// Stop all of the node's actions, and have it pulse, or rest at scale 1.
   static void setScalingEffect(Node& node);
   static void StopScalingEffect(Node& node);

@@ -52,18 +52,18 @@ def status_bar():
 
 def desk(time, *things, wash=(CREAM, 0.3)):
     """The desk and the stand, with the bedroom out of focus behind them."""
-    room_behind = move(-150, -70, sky(time), blur(3.5, bedroom()), scale=1.24)
+    room_behind = move(-150, -110, sky(time), blur(3.5, bedroom()), scale=1.24)
     top = HEIGHT - 214
     grain = (stroke(f"M{x} {top + y}q{w / 2} {-5 if y % 3 else 6} {w} 0", darken(OAK, 0.1), 2, opacity=0.5)
              for x, y, w in ((30, 30, 300), (880, 22, 340), (160, 84, 260), (960, 100, 280), (420, 160, 420), (-20, 140, 240), (900, 170, 300)))
     mat = join(ellipse(0, 4, 290, 66, darken(TEAL, 0.1), opacity=0.25),
-               (circle(*(lambda x, y: (x, 0.22 * y))(*polar(276, angle)), 13, CREAM) for angle in spread(0, 356, 90)),
+               move(0, 0, around(44, circle(0, -278, 22, CREAM)), scale=(1, 0.23)),
                ellipse(0, 0, 280, 62, CREAM), ellipse(0, 0, 262, 54, gingham(lighten(MINT, 0.5), AQUA, 26)))
     return join(room_behind, rect(0, 0, WIDTH, HEIGHT, wash[0], opacity=wash[1]),
                 rect(0, top - 14, WIDTH, 14, linear((INK, 0), (INK, 0.2))),
                 rect(0, top, WIDTH, 190, linear(lighten(OAK, 0.1), lighten(OAK, 0.42))), rect(0, top, WIDTH, 4, lighten(OAK, 0.6)),
                 grain, block(-10, top + 186, WIDTH + 20, 40, OAK, 0),
-                at(X, 142, mat, contact_shadow(10, 6, 400, 56, 0.5), block(-146, -26, 292, 34, darken(OAK, 0.1), 12)),
+                at(X, 142, mat, contact_shadow(4, 4, 380, 26, 0.55), block(-152, -40, 304, 48, darken(OAK, 0.1), 10)),
                 at(X + 12, Y - 10, fade(0.3, blur(12, tinted(PLUM, 1, BODY)))), things)
 
 

@@ -11,9 +11,11 @@ def on_phone(*body):
 
 
 def splat(x, y, r, colour, chance):
-    rim = (polar(r * (chance.uniform(0.85, 1.2) if i % 2 else chance.uniform(0.5, 0.7)), 360 * i / 14) for i in range(14))
+    rim = (polar(r * chance.uniform(0.6, 1), 40 * i) for i in range(9))
+    tips = (polar(r * chance.uniform(0.8, 1.3), 72 * i + chance.uniform(0, 50)) for i in range(5))
+    arms = (line(0, 0, *tip, colour, r * 0.26) + circle(*tip, r * chance.uniform(0.14, 0.26), colour) for tip in tips)
     specks = (circle(*polar(r * chance.uniform(1.25, 1.6), chance.uniform(0, 360)), chance.uniform(1.5, 4.5), colour) for _ in range(5))
-    return move(x, y, blob(rim, colour), specks)
+    return move(x, y, blob(rim, colour), arms, specks)
 
 
 def fingerprint(x, y, chance):

@@ -57,8 +57,8 @@ sprite("PhoneClean_UseTool_4.png", 280, 410, glass(240, 390, 0.5))
 sprite("PhoneClean_UseTool_5.png", 170, 250, _lifted(squeegee()))
 
 # The game mirrors it, so it blows to the right.
-particles("PhoneClean_Spray.plist", "Particle_Puff.png", count=90, life=(0.4, 0.1), size=(7, 3), end_size=(34, 12),
-          angle=(166, 20), speed=(260, 70), gravity=(0, -120), colour="#e4fff8e0")
+particles("PhoneClean_Spray.plist", "Particle_Puff.png", count=150, life=(0.42, 0.1), size=(12, 4), end_size=(46, 14),
+          angle=(166, 20), speed=(260, 70), gravity=(0, -120), colour="#b8f4ffff")
 
 for n, (colour, art) in enumerate((
         (SKY, move(-1, -5, towel(), scale=0.44, rotate=-8)),

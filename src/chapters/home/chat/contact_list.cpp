@@ -39,8 +39,10 @@ constexpr Vec2 placeOf(int contact) { return {121.97, 664.65 - 70 * contact}; }
 void letter(Button& row, int index) {
   const auto& [name, number] = kContacts.at(index);
   const float middle = row.size().height / 2;
-  createLabelSystem(row, name, "Arial Rounded MT Bold", {15, middle + 20}, 20, kBlack, 100 + index).setAnchor({0, 0.5});
-  createLabelSystem(row, number, "Adobe Arabic", {10, middle - 10}, 20, kBlack, 200 + index).setAnchor({0, 0.5});
+  createLabelSystem(row, name, "Arial Rounded MT Bold", {15, middle + 20}, 20, kBlack, 100 + index)
+      .setAnchor({0, 0.5});
+  createLabelSystem(row, number, "Adobe Arabic", {10, middle - 10}, 20, kBlack, 200 + index)
+      .setAnchor({0, 0.5});
   createSprite(row, "P6_text_icon.png", {row.size().width - 50, middle}, 2);
 }
 
@@ -54,7 +56,8 @@ ContactList::ContactList(HintAnimation& swipeHint, std::function<void()> onAlber
   setTouchEnabled(false).setVisible(false);
   content().run(moveBy(kSlideSeconds, kSlide));
   for (int i = 0; i < std::ssize(kContacts); ++i) {
-    auto& row = content().add<Button>(0, "P6_MobileContactListpanel.png", std::bind_front(&ContactList::ActionMethod, this));
+    auto& row = content().add<Button>(0, "P6_MobileContactListpanel.png",
+                                      std::bind_front(&ContactList::ActionMethod, this));
     row.setPosition(placeOf(i)).setTag(kFirstContactTag + i);
     letter(row, i);
   }

@@ -1,5 +1,6 @@
 #include "chapters/home/chat/conversation.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/action/actions.h"
@@ -69,10 +70,12 @@ Conversation::Conversation() : ScrollView({270, 300}, 1150) {
     const Sender& sender = i % 2 == 0 ? kMaria : kAlbert;
     auto& bubble = content().add<Button>(0, sender.bubble);
     bubble.setPosition({sender.x, kFirstBubbleY - kPitch * static_cast<float>(i)}).setVisible(false);
-    createLabelSystem(bubble, message.text, "Arial", placeOf(message.text), 15, kBlack, 100 + i++).setAnchor({0, 0.5});
+    createLabelSystem(bubble, message.text, "Arial", placeOf(message.text), 15, kBlack, 100 + i++)
+        .setAnchor({0, 0.5});
     bubbles_.push_back(&bubble);
   }
-  for (const Emoji& emoji : kEmojis) createSprite(*bubbles_.at(emoji.bubble), emoji.picture, emoji.position, 2);
+  for (const Emoji& emoji : kEmojis)
+    createSprite(*bubbles_.at(emoji.bubble), emoji.picture, emoji.position, 2);
 }
 
 Mood Conversation::revealNext() {

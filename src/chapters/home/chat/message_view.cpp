@@ -7,9 +7,15 @@
 namespace kh {
 namespace {
 
-constexpr std::array<std::string_view, 9> kIdleList{
-    "Idle_EB", "Idle", "think_Message View", "Idle", "Worried_Mobile Clean Up_1", "Idle_EB", "Worried_Mobile Clean Up_2",
-    "Idle_EB", "Think_Find the Phone"};
+constexpr std::array<std::string_view, 9> kIdleList{"Idle_EB",
+                                                    "Idle",
+                                                    "think_Message View",
+                                                    "Idle",
+                                                    "Worried_Mobile Clean Up_1",
+                                                    "Idle_EB",
+                                                    "Worried_Mobile Clean Up_2",
+                                                    "Idle_EB",
+                                                    "Think_Find the Phone"};
 
 /// How much higher each sticker sits here than where it was put.
 constexpr std::array<int, kStickerSlots.size()> kStickerRise{7, 0, 0, 0, 10};
@@ -23,7 +29,9 @@ Label& addTitle(Node& bar, std::string_view text) {
 }  // namespace
 
 Phase6_MessageView::Phase6_MessageView()
-    : ChapterScene({.chapter = 4, .screenName = "Kindleheart : Phase6_MessageView", .squeeze = Squeeze::AlongLongerSide}),
+    : ChapterScene({.chapter = 4,
+                    .screenName = "Kindleheart : Phase6_MessageView",
+                    .squeeze = Squeeze::AlongLongerSide}),
       tapHint_(add<HintAnimation>(500)),
       contactButton_(createSprite(*this, "P6_ContactBtn.png", {531.97, 253.22}, 1)),
       page_(createSprite(*this, "P6_MobileWhiteBg.png", {608.84, 414.95}, 1)),
@@ -37,7 +45,8 @@ Phase6_MessageView::Phase6_MessageView()
   createBackground(*this, "P6_BG.png");
   addSettingPanel(500);
   addPhone();
-  for (const int opacity : {255, 100}) createSprite(*this, "P6_DarkImg.png", winCentre(), 10).setOpacity(opacity);
+  for (const int opacity : {255, 100})
+    createSprite(*this, "P6_DarkImg.png", winCentre(), 10).setOpacity(opacity);
   tapHint_.ShowTapHintHand(contactButton_.position() + Vec2(0, 20));
 
   maria_.setScale({-1.3, 1.3}).setVisible(false);
@@ -50,7 +59,8 @@ void Phase6_MessageView::addPhone() {
   createSprite(*this, "P6_MobileWallpaper.png", {532.97, 443.9});
   createSprite(*this, "P6_Mobile.png", {607.84, 421.94}, 10);
   for (std::size_t slot = 0; slot < kStickerSlots.size(); ++slot) {
-    createSprite(*this, stickerPicture(stickerOn(slot)), kStickerSlots[slot] + Vec2(0, kStickerRise[slot]), 10);
+    createSprite(*this, stickerPicture(stickerOn(slot)), kStickerSlots[slot] + Vec2(0, kStickerRise[slot]),
+                 10);
   }
   addTitle(nameBar_, "Albert");
   for (Sprite* later : {&page_, &nameBar_, &titleBar_, &nextButton_}) later->setVisible(false);

@@ -13,7 +13,8 @@ struct CheckpointRow {
   int y;
   int count;
 };
-constexpr std::array<CheckpointRow, 6> kCheckpointRows{{{655, 7}, {555, 7}, {455, 7}, {355, 5}, {255, 5}, {190, 5}}};
+constexpr std::array<CheckpointRow, 6> kCheckpointRows{
+    {{655, 7}, {555, 7}, {455, 7}, {355, 5}, {255, 5}, {190, 5}}};
 constexpr int kFirstCheckpointX = 435;
 constexpr int kCheckpointPitch = 50;
 
@@ -38,14 +39,16 @@ DirtyPhone::DirtyPhone(Node& scene)
       water_(createSprite(scene, "PhoneClean_Dust4.png", {585, 480})),
       collider_(createSprite(scene, "Pencil_Brush.png", OffscreenPosition, 10000)) {
   createSprite(scene, "PhoneClean_Phone.png", kCentre, -1);
-  for (Sprite* hidden : {&wallpaper_, &airBubbles_, &glass_, &scratches_, &collider_}) hidden->setVisible(false);
+  for (Sprite* hidden : {&wallpaper_, &airBubbles_, &glass_, &scratches_, &collider_})
+    hidden->setVisible(false);
   cream_.setOpacity(0);
   remover_.setOpacity(0);
   collider_.setScale(1.5f);
 
   for (const auto [y, count] : kCheckpointRows) {
     for (int i = 0; i < count; ++i) {
-      checkpoints_.push_back(&createSprite(scene, "Pencil_Brush.png", {kFirstCheckpointX + i * kCheckpointPitch, y}));
+      checkpoints_.push_back(
+          &createSprite(scene, "Pencil_Brush.png", {kFirstCheckpointX + i * kCheckpointPitch, y}));
       checkpoints_.back()->setVisible(false);
     }
   }

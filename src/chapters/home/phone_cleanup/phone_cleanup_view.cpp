@@ -7,9 +7,16 @@
 namespace kh {
 namespace {
 
-constexpr std::array<std::string_view, 10> kIdleList{
-    "Idle_EB", "Idle", "Idle_EB", "Sad_Lookaround", "Idle", "Idle_EB", "Worried_Mobile Clean Up_1", "Idle", "Idle_EB",
-    "Worried_Mobile Clean Up_2"};
+constexpr std::array<std::string_view, 10> kIdleList{"Idle_EB",
+                                                     "Idle",
+                                                     "Idle_EB",
+                                                     "Sad_Lookaround",
+                                                     "Idle",
+                                                     "Idle_EB",
+                                                     "Worried_Mobile Clean Up_1",
+                                                     "Idle",
+                                                     "Idle_EB",
+                                                     "Worried_Mobile Clean Up_2"};
 
 /// How a tool lies in the hand, and what it sounds like on the screen.
 struct Handling {
@@ -21,11 +28,14 @@ struct Handling {
   float rubSeconds = 0;
 };
 
-constexpr Handling kTowel{.tool = PhoneTool::Towel, .hold = {0, 50}, .rubSound = "towel rub.mp3", .rubSeconds = 0.75f};
+constexpr Handling kTowel{
+    .tool = PhoneTool::Towel, .hold = {0, 50}, .rubSound = "towel rub.mp3", .rubSeconds = 0.75f};
 constexpr Handling kSpray{.tool = PhoneTool::Spray, .hold = {0, -50}, .reach = {100, 205}};
-constexpr Handling kCream{.tool = PhoneTool::Cream, .reach = {-125, 80}, .rubSound = "liquid apply.mp3", .rubSeconds = 1};
+constexpr Handling kCream{
+    .tool = PhoneTool::Cream, .reach = {-125, 80}, .rubSound = "liquid apply.mp3", .rubSeconds = 1};
 constexpr Handling kGlass{.tool = PhoneTool::Glass};
-constexpr Handling kSqueegee{.tool = PhoneTool::Squeegee, .rubSound = "screen guard rub.mp3", .rubSeconds = 0.7f};
+constexpr Handling kSqueegee{
+    .tool = PhoneTool::Squeegee, .rubSound = "screen guard rub.mp3", .rubSeconds = 0.7f};
 constexpr Handling kStickers{.tool = PhoneTool::Stickers};
 
 struct Praise {
@@ -55,7 +65,10 @@ const PhoneCleanupView::Task& PhoneCleanupView::task() const {
       {kTowel, "First, wipe the water.mp3", &DirtyPhone::wipeWater, {"fantastic.mp3", "Excellent", 1.5f}},
       {kSpray, "Spray dirt mark remover.mp3", &DirtyPhone::sprayRemover, {"nice.mp3", "Nice", 1}},
       {kTowel, "Wipe it up.mp3", &DirtyPhone::wipeDirt, {"excellent.mp3", "Excellent", 1.5f}},
-      {kCream, "Apply scratch remover cream.mp3", &DirtyPhone::rubInCream, {"It works.mp3", "Excellent", 1.5f}},
+      {kCream,
+       "Apply scratch remover cream.mp3",
+       &DirtyPhone::rubInCream,
+       {"It works.mp3", "Excellent", 1.5f}},
       {kGlass, "Apply tuffen glass.mp3", &DirtyPhone::layGlass, {"It works.mp3", "Excellent", 0}},
       {kSqueegee, "Remove air gap.mp3", &DirtyPhone::rubOutBubbles, {"nice work.mp3", "Nice", 1.5f}},
       {kStickers, "Now put some cute stickers on my phone.mp3"},

@@ -20,8 +20,9 @@ ToolTray::ToolTray() : PagedTray("PhoneClean_PanelTool_%d.png", kTools) {
     const Vec2 corner{each.size().width - 30, each.size().height / 2 - 30};
     createSprite(each, "Tick.png", corner, 1).setTag(kTickTag).setVisible(false);
   }
-  for (int number = 1; Sprite*& each : sprites_) {
-    each = &createSprite(*this, getFormatedString("PhoneClean_UseTool_%d.png", number++), OffscreenPosition, 10);
+  for (int number = 1; Sprite * &each : sprites_) {
+    each =
+        &createSprite(*this, getFormatedString("PhoneClean_UseTool_%d.png", number++), OffscreenPosition, 10);
   }
   sprite(PhoneTool::Towel).setAnchor({0.5f, 0.7f});
   mist_ = &AddParticle(sprite(PhoneTool::Spray), "PhoneClean_Spray.plist", {145, 405}, Emission::Stopped,
@@ -52,7 +53,8 @@ void ToolTray::carry(Vec2 position) {
 }
 
 void ToolTray::startSpraying() {
-  sprite(PhoneTool::Spray).run(forever(animate({"PhoneClean_UseTool_2_2.png", "PhoneClean_UseTool_2.png"}, 0.2f)));
+  sprite(PhoneTool::Spray)
+      .run(forever(animate({"PhoneClean_UseTool_2_2.png", "PhoneClean_UseTool_2.png"}, 0.2f)));
   mist_->restart();
 }
 
