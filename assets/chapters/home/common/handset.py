@@ -42,7 +42,7 @@ def wallpaper_art():
                 glow(0, 20, 150, CREAM, 0.6), move(-84, 72, cloud(130)), move(92, 30, cloud(100)),
                 move(-26, -14, balloon(84, ROSE, 80, "heart"), rotate=-10), move(40, 8, balloon(62, GOLD, 64, "heart"), rotate=12),
                 move(-W / 2, H / 2, hills(W, 110, mix(LILAC, ROSE, 0.4))),
-                text("13 February", 0, -98, 17, WHITE), shadowed(text("4:30", 0, -142, 56, WHITE), dy=2, soft=2), status_bar())
+                text("13 February", 0, -98, 17, WHITE, font=SANS, font_weight="bold"), shadowed(text("4:30", 0, -142, 56, WHITE), dy=2, soft=2), status_bar())
 
 
 def status_bar():
@@ -52,7 +52,8 @@ def status_bar():
 
 def desk(time, *things, wash=(CREAM, 0.3)):
     """The desk and the stand, with the bedroom out of focus behind them."""
-    room_behind = move(-150, -110, sky(time), blur(3.5, bedroom()), scale=1.24)
+    # The blur thins out at the picture's edges, so the sharp room lies under it.
+    room_behind = move(-150, -110, sky(time), bedroom(), blur(3.5, sky(time), bedroom()), scale=1.24)
     top = HEIGHT - 214
     grain = (stroke(f"M{x} {top + y}q{w / 2} {-5 if y % 3 else 6} {w} 0", darken(OAK, 0.1), 2, opacity=0.5)
              for x, y, w in ((30, 30, 300), (880, 22, 340), (160, 84, 260), (960, 100, 280), (420, 160, 420), (-20, 140, 240), (900, 170, 300)))
