@@ -22,8 +22,8 @@ sprite("WellDone_Popup.png", 560, 300, move(0, 2, panel(540, 288, TEAL)), corner
 # Its left end lies under a round button.
 sprite("WellDone_Popup_ButtonTextPanel.png", 370, 88, panel(370, 88, GOLD, r=36, border=5, stitched=False))
 
-sprite("Exit_Popup.png", 480, 270, panel(480, 270, GOLD, face=BERRY, border=8),
-       [glossy_heart(x, -4, size, colour) for x, size, colour in ((-38, 18, BLUSH), (0, 28, ROSE), (38, 18, BLUSH))])
+sprite("Exit_Popup.png", 480, 300, move(0, 6, panel(480, 256, GOLD, face=BERRY, border=8)),
+       [glossy_heart(x, -116, size, colour) for x, size, colour in ((-44, 28, BLUSH), (44, 28, BLUSH), (0, 46, ROSE))])
 sprite("Exit_PopupBtn.png", 132, 80, pill_button(132, 80, TEAL, r=26))
 
 # The title stands at (254.5, 159) from the lower left corner.
