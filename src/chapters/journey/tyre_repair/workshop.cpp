@@ -1,0 +1,19 @@
+#include "chapters/journey/tyre_repair/workshop.h"
+
+namespace kh {
+
+Workshop::Workshop(ChapterScene& owner) : scene(owner) {
+  for (HintAnimation*& layer : hints_) layer = &scene.add<HintAnimation>(25);
+}
+
+void Workshop::hideArrows() const {
+  for (HintAnimation* layer : std::span(hints_).first(4)) layer->HideArrowHint();
+}
+
+void Workshop::celebrate(const Node& piece) {
+  AddParticle(*piece.parent(), "ToolCompleteParticle.plist", piece.position(), Emission::Running,
+              WhenDone::Remove, 500);
+  audio().playEffect("PARTICLE 1.mp3");
+}
+
+}  // namespace kh

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+
+#include "chapters/common/chapter_scene.h"
+
+namespace kh {
+
+/// What the views of the tyre repair work with: their scene, and its hint layers.
+class Workshop {
+ public:
+  explicit Workshop(ChapterScene& owner);
+
+  /// Hint 0 prompts each step; hints 0 to 3 also point at a bolt or a puncture each.
+  HintAnimation& hint(std::size_t index = 0) const { return *hints_[index]; }
+  HintAnimation& drillHint() const { return *hints_.back(); }
+  void hideArrows() const;
+
+  /// The burst and chime with which a piece of work is done.
+  static void celebrate(const Node& piece);
+  /// How far the tool panel stands out to the left, and a carried bolt above the finger.
+  static float wideShift() { return game.isIphone5 ? 130 : 0; }
+
+  ChapterScene& scene;
+
+ private:
+  std::array<HintAnimation*, 11> hints_{};
+};
+
+}  // namespace kh
