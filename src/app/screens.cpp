@@ -17,6 +17,8 @@
 #include "chapters/home/story/starting_story.h"
 #include "chapters/journey/cake_bouquet/cake_bouquet_selection.h"
 #include "chapters/journey/key_wallet/key_wallet_find_view.h"
+#include "chapters/journey/race/car_race_view.h"
+#include "chapters/journey/tyre_repair/puncture_view.h"
 #include "frontend/level_screen.h"
 #include "frontend/loading_screen.h"
 #include "frontend/main_screen.h"
@@ -67,6 +69,8 @@ void fillCatalogue() {
   add<Phase17_TableDecoration>("Phase17_TableDecoration");
   add<Phase17_FoodView>("Phase17_FoodView", [] { game.whichLevel = DinnerScene::kChapter; });
   add<Phase17_FoodEatingView>("Phase17_FoodEatingView", [] { game.whichLevel = DinnerScene::kChapter; });
+  add<Phase12_CarRaceView>("Phase12_CarRaceView");
+  add<Phase12_PunctureView>("Phase12_PunctureView", [] { game.whichLevel = 11; });
 }
 
 void prepareDirectStart(std::string_view className) {

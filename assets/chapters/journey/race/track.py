@@ -15,12 +15,20 @@ def _crown(r, colour=LEAF, blossom=None):
 
 
 def _cottage(colour):
-    def slope(x, tone):
-        return rect(x, -85, 62, 170, tone, 5) + join(line(x + dx, -82, x + dx, 82, darken(tone, 0.12), 2) for dx in (15, 31, 47))
+    """A hipped roof, on a lawn with a path."""
+    def slope(points, tone, turn):
+        tiles = pattern(14, 11, rect(0, 0, 14, 11, tone), stroke("M0 2q7 12 14 0", darken(tone, 0.16), 1.4), rotate=turn)
+        return polygon(points, tiles)
 
-    return join(rect(-54, -73, 126, 172, INK, 8, opacity=0.2), slope(-62, lighten(colour, 0.15)), slope(0, darken(colour, 0.1)),
-                box(0, 0, 9, 176, lighten(colour, 0.45), 4), block(20, -58, 26, 28, CREAM, 3), box(33, -46, 13, 12, INK, 2),
-                box(-32, 26, 26, 36, SKY, 3, stroke=CREAM, stroke_width=4))
+    return join(box(0, 0, 176, 226, lighten(GRASS, 0.2), 14, stroke=WHITE, stroke_width=5, stroke_dasharray="5 4"),
+                box(0, 98, 30, 36, "#f1e2cf"), mirrored(flower(x, 99, 7, BLUSH, GOLD) for x in (30, 48, 66)),
+                rect(-54, -76, 126, 168, INK, 8, opacity=0.2), box(0, -4, 130, 170, CREAM, 5),
+                move(0, -4, slope([(-61, -81), (61, -81), (0, -32)], lighten(colour, 0.3), 180),
+                     slope([(-61, -81), (0, -32), (0, 32), (-61, 81)], lighten(colour, 0.14), 90),
+                     slope([(61, -81), (0, -32), (0, 32), (61, 81)], darken(colour, 0.14), -90),
+                     slope([(-61, 81), (61, 81), (0, 32)], darken(colour, 0.04), 0),
+                     mirrored(stroke("M59-79L0-32V32L59 79", lighten(colour, 0.5), 4))),
+                rect(26, -24, 24, 26, INK, 3, opacity=0.25), block(22, -30, 22, 24, PEACH, 3), circle(33, -20, 5, WALNUT))
 
 
 def _bed(colours):

@@ -9,6 +9,15 @@ def _tuft(x, y, chance):
     return flower(x, y, chance.uniform(4, 7), chance.choice((WHITE, BLUSH, BUTTER)), GOLD)
 
 
+def asphalt(height):
+    """The road's surface, from the bottom of the scene up to a kerb."""
+    top = HEIGHT - height
+    return join(rect(-20, top, WIDTH + 40, height + 20, linear("#a39db5", "#858099")),
+                rect(-20, top + 14, WIDTH + 40, 16, linear((INK, 0.25), (INK, 0))),
+                scatter(0, top + 40, WIDTH, height - 48, 150, lambda x, y, chance: ellipse(
+                    x, y, chance.uniform(2, 6), chance.uniform(1, 2), chance.choice((WHITE, INK)), opacity=0.13)))
+
+
 def _signpost():
     return join(contact_shadow(0, 0, 60), rect(-6, -190, 12, 190, rounded(WALNUT), 4),
                 solid(polygon([(-92, -156), (-68, -180), (66, -180), (66, -132), (-68, -132)], CREAM, 4), depth=3),
@@ -24,11 +33,7 @@ background(
      ((-70, 340, LEAF, None), (560, 260, PINE, None), (850, 330, BLUSH, WHITE), (1090, 370, LEAF, BLUSH))),
     at(-128, 338, fence(1280, 62)), (at(x, 330, bush(w)) for x, w in ((-40, 130), (190, 110), (1130, 140))),
     at(90, 328, _signpost()), scatter(0, 432, 1280, 14, 44, _tuft),
-    rect(0, HEIGHT - KERB, WIDTH, KERB, linear("#a39db5", "#858099")),
-    rect(0, HEIGHT - KERB + 14, WIDTH, 16, linear((INK, 0.25), (INK, 0))),
-    (block(x, HEIGHT - KERB - 2, 79, 20, lighten(STONE, 0.3), 4) for x in range(0, WIDTH, 80)),
-    scatter(0, 490, WIDTH, 270, 150, lambda x, y, chance: ellipse(
-        x, y, chance.uniform(2, 6), chance.uniform(1, 2), chance.choice((WHITE, INK)), opacity=0.13)),
+    asphalt(KERB), (block(x, HEIGHT - KERB - 2, 79, 20, lighten(STONE, 0.3), 4) for x in range(0, WIDTH, 80)),
     (polygon([(x, 716), (x + 170, 716), (x + 158, 732), (x - 12, 732)], CREAM, 2, opacity=0.85) for x in range(-40, WIDTH, 290)))
 
 # The front wheel stands in the rectangle that the player taps. The game moves the repaired car's

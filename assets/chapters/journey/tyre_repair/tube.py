@@ -19,19 +19,20 @@ background(
     shadowed(at(1040, 120, prop("toolbox", 0, 0, 200, rotate=-10))))
 
 
-def _ring(half, wobble, *paint):
-    """The tube's outline, `half` its thickness to either side, sagging by `wobble`."""
-    def edge(side):
-        return curve((polar(RADIUS + side * half + wobble * math.sin(math.radians(5 * angle + 70 * side)), angle)
-                      for angle in range(0, 360, 12)), closed=True)
+def _sagging(radius):
+    """Path data for a circle that has lost its shape."""
+    def sag(angle):
+        return 6 * math.sin(3 * angle + 1) + 4 * math.sin(7 * angle + radius / 16)
 
-    return path(edge(1) + edge(-1), *paint, fill_rule="evenodd")
+    return curve((polar(radius + sag(math.radians(angle)), angle) for angle in range(0, 360, 12)), closed=True)
 
 
 # The valve points inwards, its mouth where the pump's nozzle comes to rest.
-VALVE = at(484, 460, block(-74, -17, 26, 34, darken(RUBBER, 0.2), 8), rect(-52, -7, 52, 14, soft(GOLD), 3),
+VALVE = at(484, 460, block(-74, -17, 26, 34, darken(RUBBER, 0.2), 8), rect(-52, -7, 58, 14, soft(GOLD), 3),
            (line(x, -6, x, 6, darken(GOLD, 0.35), 1.6) for x in (-6, -12, -18)), block(-46, -11, 11, 22, GOLD, 3))
-LIMP = at(*CENTRE, shadowed(solid(_ring(50, 8, RUBBER), depth=7, shine=0.25), dy=4),
+LIMP = at(*CENTRE, shadowed(solid(path(_sagging(RADIUS + 52) + _sagging(RADIUS - 52), RUBBER, fill_rule="evenodd"), depth=7), dy=4),
+          blur(5, stroke(_sagging(RADIUS), darken(RUBBER, 0.25), 26),
+               (stroke(_sagging(RADIUS + side), lighten(RUBBER, 0.16), 13) for side in (-33, 33))),
           (move(0, 0, stroke(f"M0 {-RADIUS - 36}q{bend} 26 2 50", darken(RUBBER, 0.3), 4),
                 stroke(f"M6 {-RADIUS - 30}q{bend} 22 2 42", lighten(RUBBER, 0.2), 2.5),
                 stroke(f"M26 {40 - RADIUS}q{-bend} -16 0-32", darken(RUBBER, 0.3), 3), rotate=angle)

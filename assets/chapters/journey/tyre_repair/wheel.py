@@ -1,6 +1,7 @@
 """The close-up of the front wheel, its bolts and the drill."""
 
 from chapters.journey.cars import *
+from chapters.journey.tyre_repair.roadside import asphalt
 
 HUB, ZOOM = (468.5, 417), 2.65
 BOLT_HOLES = ((470.02, 445.9), (481, 415.95), (468.02, 387.99), (455.04, 418.94))
@@ -17,10 +18,15 @@ MAT = on_board(polygon([(150, 218), (880, 218), (930, 96), (100, 96)], darken(TE
                polygon([(150, 222), (880, 222), (930, 104), (100, 104)], soft(lighten(TEAL, 0.2)), 12),
                polygon([(160, 218), (870, 218), (916, 108), (114, 108)], "none", stroke=MINT, stroke_width=2.5, stroke_dasharray="10 8"))
 
-cutout("Phase12_Puncture_Car.png", 522.93, 468.86, 1310, 770, at(860, 262, contact_shadow(0, 0, 1500, 110, 0.6)), MAT, JACK, BODY, BRAKE)
-# The rear half of the wheel arch, which the tyre tucks under.
-cutout("Phase12_Puncture_Car_Bonet.png", 723.6, 476.85, 200, 290,
-       cut(at(HUB[0] + 22, 240 + 58 * ZOOM, ellipse(0, 0, 78 * ZOOM, 84 * ZOOM, WHITE)), BODY))
+# Seen from this close, the lay-by's kerb and hedge rise and hide the fence behind them.
+VERGE = join((at(x, 452, bush(w, green)) for x, w, green in ((150, 330, PINE), (-50, 380, LEAF))),
+             asphalt(440), (at(x, 462, block(0, 0, 158, 38, lighten(STONE, 0.3), 8)) for x in range(-150, 400, 160)),
+             at(860, 350, contact_shadow(0, 0, 1560, 300, 0.75)))
+
+cutout("Phase12_Puncture_Car.png", 522.93, 468.86, 1310, 940, VERGE, MAT, JACK, BODY, BRAKE)
+# The rear of the wheel arch, which the tyre tucks under. The margin keeps the body's shading off the cut.
+cutout("Phase12_Puncture_Car_Bonet.png", 723.6, 476.85, 330, 400, clip(at(690, 500, box(0, 0, 130, 210, WHITE)), cut(
+    at(HUB[0] + 22, 240 + 58 * ZOOM, ellipse(0, 0, 78 * ZOOM, 84 * ZOOM, WHITE)), BODY)))
 
 
 def turned_wheel(flat):

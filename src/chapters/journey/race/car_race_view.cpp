@@ -103,8 +103,8 @@ void Phase12_CarRaceView::Start_Vocal() {
   DisableKeyBack();
   createSprite(*this, "Racesount1.png", winCentre(), 10)
       .run(sequence(delay(1), SkImageChange::create("Racesount2.png"), delay(1),
-                    SkImageChange::create("Racesount3.png"), delay(1), SkImageChange::create("Racesount4.png"),
-                    delay(1), removeSelf()));
+                    SkImageChange::create("Racesount3.png"), delay(1),
+                    SkImageChange::create("Racesount4.png"), delay(1), removeSelf()));
   after(4.2f, [this] { startRace(); });
   park(startOverlay_).setScale(0);
 }
@@ -170,7 +170,8 @@ void Phase12_CarRaceView::puncture() {
 
 void Phase12_CarRaceView::callPunctureView() {
   demoClass::setMultiTouchOn(true);
-  if (isBeingLeft()) return;
+  // The player may just have left for the level map.
+  if (director().isInTransition() || director().isChangePending()) return;
   audio().stopMusic();
   racing_ = true;
   director().pushScene(Phase12_PunctureView::createScene());

@@ -14,10 +14,10 @@ constexpr float kLamentSeconds = 7.5f;
 constexpr std::string_view kGlum[] = {"Sad_EB", "Kick_Tyer", "Sad_EB"};
 constexpr std::string_view kContent[] = {"Idle_EB", "Idle", "Idle_EB"};
 
-constexpr std::string_view kLaterPictures[] = {
-    "Phase12_Puncture_Car.png", "Phase12_Puncture_Tyre_1.png", "Phase12_Puncture_Tyre_2.png",
-    "Phase12_Puncture_bg2.png", "P12_Puncture_Tube1.png",      "P12_Puncture_Tube2.png",
-    "Phase12_Puncture_CarFull2.png"};
+constexpr std::string_view kLaterPictures[] = {"Phase12_Puncture_Car.png",     "Phase12_Puncture_Tyre_1.png",
+                                               "Phase12_Puncture_Tyre_2.png",  "Phase12_Puncture_bg2.png",
+                                               "P12_Puncture_Tube1.png",       "P12_Puncture_Tube2.png",
+                                               "Phase12_Puncture_CarFull2.png"};
 
 }  // namespace
 
@@ -114,7 +114,8 @@ void Phase12_PunctureView::showRepairedCar() {
 }
 
 void Phase12_PunctureView::driveOn() {
-  if (isBeingLeft()) return;
+  // The player may just have left for the level map.
+  if (director().isInTransition() || director().isChangePending()) return;
   // Opened on its own, the repair has no race to go back to.
   if (director().sceneCount() == 1) {
     openScreen("Phase12_CarRaceView", kDirect);

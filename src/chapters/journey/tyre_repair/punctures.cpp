@@ -35,7 +35,8 @@ Puncture addPuncture(Node& view, const Site& site) {
   const auto add = [&view](const Piece& piece) -> Sprite& {
     return createSprite(view, piece.picture, piece.position, 2);
   };
-  Puncture puncture{site.moves, add(site.mark), add(site.dust), add(site.glue), add(site.patch), add(site.nail)};
+  Puncture puncture{site.moves,     add(site.mark),  add(site.dust),
+                    add(site.glue), add(site.patch), add(site.nail)};
   puncture.dust.setOpacity(0);
   puncture.glue.setOpacity(0);
   puncture.patch.setVisible(false);

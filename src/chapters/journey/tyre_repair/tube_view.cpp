@@ -56,7 +56,8 @@ TubeView::TubeView(Workshop& workshop, std::function<void()> onPumping)
     Sprite& picture =
         createSprite(panel_, getFormatedString("PuncturePanelTool_%d.png", number++), tool.inPanel, 2);
     const Size size = picture.size();
-    icons_.push_back({picture, createSprite(picture, "Tick.png", {size.width - 30, size.height / 2 - 30}, 1)});
+    icons_.push_back(
+        {picture, createSprite(picture, "Tick.png", {size.width - 30, size.height / 2 - 30}, 1)});
     picture.setColor(kUnavailable);
     icons_.back().tick.setVisible(false);
   }
@@ -78,7 +79,8 @@ void TubeView::drag(Vec2 point) {
   held_->setPosition(point + Vec2(0, tool_ == RepairTool::Pliers ? 0 : Workshop::wideShift() / 2));
   scene_.HideUI();
   for (Puncture& puncture : punctures_) {
-    if (held_ && puncture.takes(tool_) && puncture.isReachedBy(tool_, held_->boundingBox())) useTool(puncture);
+    if (held_ && puncture.takes(tool_) && puncture.isReachedBy(tool_, held_->boundingBox()))
+      useTool(puncture);
   }
 }
 
@@ -139,7 +141,8 @@ void TubeView::putToolBack() {
 }
 
 void TubeView::finishToolIfDone() {
-  if (!std::ranges::all_of(punctures_, [this](const Puncture& each) { return each.isDoneWith(tool_); })) return;
+  if (!std::ranges::all_of(punctures_, [this](const Puncture& each) { return each.isDoneWith(tool_); }))
+    return;
   if (held_) putToolBack();
   if (tool_ == RepairTool::Brush) {
     for (const Puncture& puncture : punctures_) puncture.dust.setOpacity(255);

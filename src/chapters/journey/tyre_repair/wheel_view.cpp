@@ -222,7 +222,8 @@ void WheelView::pointAtBolts(bool inWheel) const {
   for (std::size_t index = 0; index < bolts_.size(); ++index) {
     if (bolts_[index].inWheel.isVisible() != inWheel) continue;
     const BoltPlace& place = kBolts[index];
-    workshop_.hint(index).ShowArrowHint(place.wheel + place.arrowOffset, place.arrowRotation, 0.1f, place.bob);
+    workshop_.hint(index).ShowArrowHint(place.wheel + place.arrowOffset, place.arrowRotation, 0.1f,
+                                        place.bob);
   }
 }
 
