@@ -12,6 +12,7 @@
 #include "chapters/dinner/table/table_decoration.h"
 #include "chapters/home/bedroom/house_clean_up.h"
 #include "chapters/home/chat/message_view.h"
+#include "chapters/home/decoration/house_decoration.h"
 #include "chapters/home/find_phone/find_the_phone.h"
 #include "chapters/home/phone_cleanup/phone_cleanup_view.h"
 #include "chapters/home/story/starting_story.h"
@@ -19,6 +20,7 @@
 #include "chapters/journey/key_wallet/key_wallet_find_view.h"
 #include "chapters/journey/race/car_race_view.h"
 #include "chapters/journey/tyre_repair/puncture_view.h"
+#include "chapters/proposal/room/propose_view.h"
 #include "frontend/level_screen.h"
 #include "frontend/loading_screen.h"
 #include "frontend/main_screen.h"
@@ -61,6 +63,7 @@ void fillCatalogue() {
   add<Phase4_FindThePhone>("Phase4_FindThePhone");
   add<PhoneCleanupView>("PhoneCleanupView");
   add<Phase6_MessageView>("Phase6_MessageView");
+  add<Phase3_HouseDecoration>("Phase3_HouseDecoration");
   add<MakeupView>("MakeupView");
   add<DressupView>("DressupView");
   add<Phase10_KetNWalletFindView>("Phase10_KetNWalletFindView");
@@ -71,6 +74,7 @@ void fillCatalogue() {
   add<Phase17_FoodEatingView>("Phase17_FoodEatingView", [] { game.whichLevel = DinnerScene::kChapter; });
   add<Phase12_CarRaceView>("Phase12_CarRaceView");
   add<Phase12_PunctureView>("Phase12_PunctureView", [] { game.whichLevel = 11; });
+  add<Phase18_ProposeView>("Phase18_ProposeView");
 }
 
 void prepareDirectStart(std::string_view className) {

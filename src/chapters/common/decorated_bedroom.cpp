@@ -32,13 +32,9 @@ DecoratedBedroom::DecoratedBedroom(Node& scene) {
   }
 }
 
-std::string DecoratedBedroom::picture(int category, int choice) {
-  return fmt::format("Ph3_UseItem_{}_{}.png", category + 1, choice + 1);
-}
-
 const Sprite& DecoratedBedroom::decorate(int category, int choice) {
   game.selectedSubPanelHouseDecoration[category] = choice;
-  return items_[category]->setPicture(picture(category, choice));
+  return items_[category]->setPicture(fmt::format("Ph3_UseItem_{}_{}.png", category + 1, choice + 1));
 }
 
 void DecoratedBedroom::decorateAsChosen() {

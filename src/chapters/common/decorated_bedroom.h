@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "engine/scene/sprite.h"
 #include "runtime/game_state.h"
@@ -17,8 +16,6 @@ class DecoratedBedroom {
  public:
   /// No decoration shows at first.
   explicit DecoratedBedroom(Node& scene);
-
-  static std::string picture(int category, int choice);
 
   /// Shows that choice in place of the category's last one, and records it in the game's state.
   const Sprite& decorate(int category, int choice);

@@ -8,3 +8,4 @@ sprite("PH18_BaloonBlastPart.png", 200, 70, shadowed(
     scatter(-84, -20, 168, 40, 9, lambda x, y, chance: move(
         x, y, move(0, 0, shred(chance.uniform(18, 30), chance.choice((RED, ROSE, GOLD, WHITE))), rotate=chance.uniform(0, 360)), scale=(1, 0.65))),
     dy=2, soft=1.5))
+background("BlackImg.png", rect(0, 0, 1280, 768, "#000000"))

@@ -1,6 +1,6 @@
 #include "chapters/home/common/housework_scene.h"
 
-#include "engine/base/random.h"
+#include "chapters/home/common/maria_at_home.h"
 
 namespace kh {
 namespace {
@@ -9,11 +9,6 @@ constexpr std::string_view kWorried[] = {
     "Idle_EB", "Idle",          "Worried_Mobile Clean Up_1", "Worried_Mobile Clean Up_2", "Sad",
     "Sad_EB",  "Sad_Lookaround"};
 constexpr std::string_view kRelieved[] = {"Idle_EB", "Idle", "Left", "Right", "Up", "Happy"};
-
-struct Praise {
-  std::string_view animation;
-  std::string_view voice;
-};
 
 constexpr Praise kPraises[] = {{"Wow", "perfect!!.mp3"},
                                {"Bravo", "bravo!!.mp3"},
@@ -29,9 +24,7 @@ HouseworkScene::HouseworkScene(const Traits& traits, HintZ hintZ)
 }
 
 void HouseworkScene::placeMaria(Vec2 feet, int z) {
-  maria_ = &addMaria(*this, feet, z);
-  maria_->setVisible(false);
-  createSprite(*maria_, "DropShadow.png", {1, 12}, -1).setScaleY(1.3f);
+  maria_ = &addMariaAtHome(*this, feet, z);
   RandomAnimation(*maria_, kWorried);
 }
 
@@ -46,11 +39,6 @@ void HouseworkScene::explain(std::string_view voice) {
   playVoice(voice);
 }
 
-void HouseworkScene::AppreciationVocal() {
-  if (randomBelow(5) != 2) return;
-  const Praise& praise = randomOf(kPraises);
-  perform(maria(), {praise.animation});
-  playVoice(praise.voice);
-}
+void HouseworkScene::AppreciationVocal() { praiseNowAndThen(maria(), kPraises); }
 
 }  // namespace kh

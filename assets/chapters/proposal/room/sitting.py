@@ -1,0 +1,53 @@
+"""Albert and Maria sitting on the floor by the gift, in the room and in the close-up.
+
+Both scenes put the skeletons' origins below the screen, so each figure sits well above its own.
+"""
+
+from characters import *
+from characters.cast import ALBERT_EVENING, MARIA_EVENING
+from characters.gestures import *
+from kit import contact_shadow
+from pack.parts import Drawing
+
+ON_FLOOR = Pose(seated=True, hips=(0, -282), turn=-0.7, gaze="left")
+CROSS_LEGGED = ON_FLOOR(left=hand(84, -142, aim=20, elbow=(68, -78)), right=hand(72, -146, aim=0, elbow=(70, -78)),
+                        left_leg=foot(22, 0, knee=(-104, 36), toes="right"), right_leg=foot(-40, -6, knee=(88, 30), toes="left"))
+LEGS_TUCKED = ON_FLOOR(left=hand(50, -140, aim=40, elbow=(54, -80)), right=hand(-8, -140, aim=-55, elbow=(52, -84)), tilt=3,
+                       left_leg=foot(50, 0, toe=70, knee=(-112, 26), toes="left"), right_leg=foot(92, -4, toe=70, knee=(-70, 14), toes="left"))
+
+_EARNEST = LOVING(right=ON_HEART, brows="worried", lean=3)
+_BASHFUL = SHY(right=ON_CHEEK, tilt=-6)
+
+SHARED = {
+    "Idle": clip(2.6),
+    "Idle_EB": clip(3, {0.9: Pose(tilt=5), 2.2: Pose(tilt=5)}, blinks=(0.5, 2), move=0.9),
+    "Happy": clip(2.4, {0.5: HAPPY(tilt=6), 1.4: HAPPY(tilt=-3)}, move=0.5),
+    "Happy_EB": clip(2.8, {0.5: LOVING(mouth="grin", tilt=6, emote="hearts")}, blinks=(0.9, 2), move=0.5),
+    "Random_1": clip(2.8, {0.5: PLEASED | LOOK_UP, 1.7: LOVING}, move=0.5),
+    "Random_2": clip(2.8, {0.5: SHY(tilt=5), 1.7: LOVING}, move=0.5),
+    "Random_3": clip(3, {0.6: PLEASED(right=BEHIND_HEAD, tilt=6, blush=0.9), 1.5: HAPPY(right=BEHIND_HEAD, tilt=9)}, move=0.6),
+    "Happy_Thinking": clip(3, {0.6: THINK(mouth="smile", brows="raised", emote="hearts", left=LEGS_TUCKED["left"])}, move=0.6),
+    "Oh": clip(2, {0.3: AMAZED(both=ON_CHEEK, shrug=4, mouth="oh", emote="sparkles"), 1.2: HAPPY(both=ON_CHEEK, emote="sparkles")}),
+    "Lipsing_1": clip(2.4, {0.5: _EARNEST, 1.4: _EARNEST(left=PALM_LOW, tilt=4)}, talk=True),
+    "Lipsing_2": clip(2.2, {0.45: EXPLAINING, 1.3: EXPLAINING(left=PALM_LOW, tilt=3)}, talk=True),
+}
+
+HIS = {
+    "Maria, I want to tell you something.": clip(3.03, {0.5: SHY(right=BEHIND_HEAD), 1.6: _EARNEST}, talk=True, move=0.5),
+    "Seriously?? So you love me, right???": clip(3.2, {0.3: AMAZED(both=PALM_UP, shrug=5), 1.5: PLEASED(right=ON_HEART, lean=5, emote="hearts")},
+                                                 talk=(0.1, 2.8)),
+}
+
+HERS = {
+    "What": clip(1.5, {0.25: Pose(eyes="wide", brows="puzzled", left=PALM_UP, tilt=-7)}, talk=(0.1, 0.8)),
+    "Really": clip(1.8, {0.25: AMAZED(both=ON_CHEEK, shrug=5, blush=1, emote="sparkles")}, talk=(0.1, 0.9)),
+    "I was going to tell you about my": clip(7.2, {0.6: _BASHFUL, 2: _EARNEST, 4: PLEASED | WELCOMING, 5.8: LOVING | CLASPED}, talk=True, move=0.6),
+    "Of course I love you stupid": clip(3, {0.4: HAPPY | CLASPED(emote="hearts"), 1.8: PLEASED | CLASPED(eyes="wink", tilt=8, emote="hearts")},
+                                        talk=(0.1, 2.6)),
+}
+
+for name, who, pose, floor, own in (("Cross_Boy_Sitting", ALBERT_EVENING, CROSS_LEGGED, 330, HIS),
+                                    ("Girl_Sitting", MARIA_EVENING, LEGS_TUCKED, 220, HERS)):
+    shadow = Drawing(contact_shadow(0, 0, 420, 80, 0.5), (-210, -40, 210, 40))
+    skeleton(name, {"Shadow": Prop(shadow, Pose(at=(0, floor + 8))), "figure": Figure(who, pose, at=(0, floor), scale=1.3)},
+             {animation: {"figure": each} for animation, each in (SHARED | own).items()}, density=1.1)

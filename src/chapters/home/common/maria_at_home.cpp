@@ -1,0 +1,23 @@
+#include "chapters/home/common/maria_at_home.h"
+
+#include "engine/base/random.h"
+#include "frontend/voice.h"
+#include "runtime/factories.h"
+
+namespace kh {
+
+Skeleton& addMariaAtHome(Node& scene, Vec2 feet, int z) {
+  Skeleton& maria = addMaria(scene, feet, z);
+  maria.setVisible(false);
+  createSprite(maria, "DropShadow.png", {1, 12}, -1).setScaleY(1.3f);
+  return maria;
+}
+
+void praiseNowAndThen(Skeleton& maria, std::span<const Praise> praises) {
+  if (randomBelow(5) != 2) return;
+  const Praise& praise = randomOf(praises);
+  perform(maria, {praise.animation});
+  playVoice(praise.voice);
+}
+
+}  // namespace kh
