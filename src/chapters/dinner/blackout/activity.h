@@ -1,0 +1,24 @@
+#pragma once
+
+#include "chapters/dinner/common/house_scene.h"
+
+namespace kh {
+
+/// One view of the blackout. The scene hands its touches to the one on top.
+class Activity : public Layer {
+ public:
+  virtual void press(Vec2 point) = 0;
+  virtual void drag(Vec2 /*point*/) {}
+  /// Also called when nothing is held.
+  virtual void release() {}
+
+ protected:
+  explicit Activity(HouseScene& scene) : scene_(scene) {}
+
+  /// Dims all that lies below this view.
+  void addVeil() { createBackground(*this, "Complete_PopupBg.png").setScale(2); }
+
+  HouseScene& scene_;
+};
+
+}  // namespace kh

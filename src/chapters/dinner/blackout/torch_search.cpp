@@ -1,0 +1,92 @@
+#include "chapters/dinner/blackout/torch_search.h"
+
+namespace kh {
+namespace {
+
+struct Place {
+  Vec2 position;
+  int z = 2;
+};
+
+/// By the number in the picture's name; the last is the box of candles.
+constexpr Place kPlaces[] = {
+    {{586, 673}}, {{362, 668}}, {{792, 113}},    {{452, 657}}, {{681, 656}},
+    {{587, 568}}, {{469, 566}}, {{477, 311}},    {{672, 310}}, {{593, 461}},
+    {{714, 457}}, {{681, 554}}, {{666, 446}, 1}, {{456, 440}}, {{586, 311}},
+    {{86, 142}},  {{207, 259}}, {{379, 462}, 1}, {{423, 298}}, {{211, 178}, 1},
+    {{385, 202}}, {{466, 175}}, {{574, 194}},    {{670, 207}}, {{377, 567}},
+};
+
+constexpr float kWrongReach = 30;
+constexpr float kCandlesReach = 40;
+constexpr float kLeftmost = 140;
+constexpr float kRightmost = 890;
+
+}  // namespace
+
+TorchSearch::TorchSearch(HouseScene& scene, std::function<void()> onFound)
+    : Activity(scene),
+      onFound_(std::move(onFound)),
+      darkness_(createSprite(*this, "CandleFind_BlackTransparent.png", winCentre(), 10)),
+      probe_(createSprite(*this, "Pencil_Brush.png", winCentre(), 10)) {
+  createBackground(*this, "CandleFind_BG.png");
+  createSprite(*this, "CandleFind_Pot.png", {931, 228});
+  probe_.setScale(2).setVisible(false);
+  for (int number = 0; const Place& place : kPlaces) {
+    wrongPlaces_.push_back(
+        &createSprite(*this, getFormatedString("CandleFind_Object%d.png", ++number), place.position, place.z));
+  }
+  candles_ = wrongPlaces_.back();
+  wrongPlaces_.pop_back();
+  candles_->run(forever(sequence(scaleTo(0.2f, 1.05f), scaleTo(0.2f, 1))));
+}
+
+void TorchSearch::showHint() {
+  const Vec2 light = probe_.position();
+  scene_.hints().OneWayHintAnimation(0.1f, light + Vec2(30, -30), light + Vec2(100, 100));
+}
+
+void TorchSearch::press(Vec2 point) {
+  if (isLit(*candles_, kCandlesReach) && candles_->contains(point)) return takeCandles();
+  if (!probe_.contains(point)) return;
+  scene_.hints().HideHint();
+  torchActive_ = true;
+}
+
+void TorchSearch::drag(Vec2 point) {
+  if (!torchActive_) return;
+  scene_.HideUI();
+  if (game.isIphone5) point.x = std::clamp(point.x, kLeftmost, kRightmost);
+  darkness_.setPosition(point);
+  probe_.setPosition(point + Vec2(20, 0));
+  shakeWrongPlace();
+  if (isLit(*candles_, kCandlesReach)) {
+    scene_.hints().BlinkHint(candles_->position() + Vec2(40, -40));
+  } else {
+    scene_.hints().HideHint();
+  }
+}
+
+bool TorchSearch::isLit(const Node& thing, float reach) const {
+  return distance(thing.position(), probe_.position()) < reach;
+}
+
+void TorchSearch::shakeWrongPlace() {
+  const auto found = std::ranges::find_if(
+      wrongPlaces_, [this](const Sprite* thing) { return isLit(*thing, kWrongReach) && !thing->isBusy(); });
+  if (found == wrongPlaces_.end()) return;
+  scene_.playSFX("wrong put.mp3");
+  (*found)->run(sequence(repeat(2, sequence(rotateTo(0.1f, -8), rotateTo(0.1f, 0))), delay(5)));
+}
+
+void TorchSearch::takeCandles() {
+  scene_.playVocal("Yeah!! Here are the candles. I got it.mp3");
+  scene_.hints().HideHint();
+  TapSound();
+  candles_->stopAllActions();
+  scene_.reward(candles_->position());
+  scene_.DisableTouch();
+  after(3, onFound_);
+}
+
+}  // namespace kh

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "chapters/dinner/blackout/activity.h"
+
+namespace kh {
+
+/// The dark living room, searched with a torch for the box of candles.
+class TorchSearch : public Activity {
+ public:
+  /// `onFound` is called three seconds after the find, with touch still off.
+  TorchSearch(HouseScene& scene, std::function<void()> onFound);
+
+  void showHint();
+
+  void press(Vec2 point) override;
+  void drag(Vec2 point) override;
+  void release() override { torchActive_ = false; }
+
+ private:
+  bool isLit(const Node& thing, float reach) const;
+  void shakeWrongPlace();
+  void takeCandles();
+
+  std::function<void()> onFound_;
+  Sprite& darkness_;
+  Sprite& probe_;
+  std::vector<Sprite*> wrongPlaces_;
+  Sprite* candles_ = nullptr;
+  bool torchActive_ = false;
+};
+
+}  // namespace kh

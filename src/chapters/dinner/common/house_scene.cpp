@@ -1,0 +1,37 @@
+#include "chapters/dinner/common/house_scene.h"
+
+namespace kh {
+namespace {
+
+constexpr int kOverlayZ = 10000;
+
+}  // namespace
+
+HouseScene::HouseScene(const Traits& traits)
+    : ChapterScene(traits), particles_(add<ParticleSetup>(kOverlayZ)), hints_(add<HintAnimation>(kOverlayZ)) {
+  addSettingPanel(kOverlayZ);
+}
+
+void HouseScene::reward(Vec2 point, float delaySeconds) {
+  particles_.ResetParticle(Burst::ToolComplete, point, delaySeconds);
+}
+
+void HouseScene::celebrate(float delaySeconds) {
+  particles_.ResetParticle(Burst::ChapterComplete, winCentre(), delaySeconds);
+}
+
+std::vector<std::string> HouseScene::frames(std::string_view pattern, int first, int last) {
+  const int stride = first < last ? 1 : -1;
+  std::vector<std::string> names;
+  for (int number = first; number != last + stride; number += stride) {
+    preload(names.emplace_back(getFormatedString(pattern, number)));
+  }
+  return names;
+}
+
+Sprite& addFuseBox(Node& hall, int z) {
+  createSprite(hall, "RTB_Inside_FuseBox_Handle.png", {965, 536}, z).setAnchor({0.1f, 0.1f});
+  return createSprite(hall, "RTB_Inside_FuseBox.png", {896, 547}, z);
+}
+
+}  // namespace kh

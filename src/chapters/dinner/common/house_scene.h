@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "chapters/common/chapter_scene.h"
+
+namespace kh {
+
+/// What the door bell and the blackout share: the three overlays above everything else, and a voice and an
+/// effect of their own, apart from `TagVocal`.
+class HouseScene : public ChapterScene {
+ public:
+  /// Each cuts the one it played before.
+  void playVocal(std::string_view file) { voice_.play(file); }
+  void playSFX(std::string_view file) { effect_.play(file); }
+
+  HintAnimation& hints() const { return hints_; }
+  /// The small burst that rewards a step, and the large one for the chapter.
+  void reward(Vec2 point, float delaySeconds = 0);
+  void celebrate(float delaySeconds = 0);
+
+  /// The names `pattern` gives from `first` to `last`, which may count down. The pictures are preloaded.
+  std::vector<std::string> frames(std::string_view pattern, int first, int last);
+
+ protected:
+  explicit HouseScene(const Traits& traits);
+
+  void stopVocal() { voice_.stop(); }
+
+ private:
+  ParticleSetup& particles_;
+  HintAnimation& hints_;
+  SoundChannel voice_;
+  SoundChannel effect_;
+};
+
+/// Hangs the fuse box with its handle on the hall's wall, and returns the box.
+Sprite& addFuseBox(Node& hall, int z);
+
+}  // namespace kh
