@@ -21,8 +21,7 @@ def wreath():
                     around(7, flower(0, -37, 8, ROSE, CREAM)), move(0, 38, bow(40, RED)), dy=3, soft=2)
 
 
-background(
-    "RTB_Outside_BG.png",
+FACADE = join(
     cut([at(x, y, window_opening(*GLASS)) for x, y in WINDOWS.values()],
         rect(0, 0, WIDTH, HEIGHT, wallpaper(BRICK, "bricks")),
         rect(0, 0, WIDTH, HEIGHT - GROUND, linear((PLUM, 0.42), (PLUM, 0.05, 0.4), (PLUM, 0.2)))),
@@ -36,11 +35,17 @@ background(
        (line(0, -3, x, y, CREAM, 4) for x, y in ((-44, -36), (0, -48), (44, -36)))),
     (at(x, GROUND - 8, bush(w, mix(LEAF, PINE, 0.5), bloom)) for x, w, bloom in (
         (-70, 190, ROSE), (205, 150, WHITE), (850, 170, WHITE), (1060, 220, ROSE))))
+background("RTB_Outside_BG.png", FACADE)
+
+
+def lit_room(*inside):
+    return join(box(0, 0, 250, 270, wallpaper(mix(PEACH, BUTTER, 0.6), "stripes")), glow(0, -20, 150, WHITE, 0.5),
+                inside, move(0, -126, curtains(236, 260, ROSE, valance=False)))
+
 
 # The lit room behind each opening; Maria stands between it and the wall.
 for name, inside in zip(WINDOWS, (move(0, -50, framed(44, 54, heart(0, 0, 16, ROSE))), move(0, 116, table_lamp(140)))):
-    sprite(name, 250, 270, box(0, 0, 250, 270, wallpaper(mix(PEACH, BUTTER, 0.6), "stripes")), glow(0, -20, 150, WHITE, 0.5),
-           inside, move(0, -126, curtains(236, 260, ROSE, valance=False)))
+    sprite(name, 250, 270, lit_room(inside))
 
 cutout("RTB_Outside_Staircase.png", 513, 181, 440, 180, at(513, 106, contact_shadow(0, 0, 440, 30)),
        (at(513, THRESHOLD - 39 * step, block(-w / 2 + 6, 12, w - 12, 28, darken(STONE, 0.04), 3),

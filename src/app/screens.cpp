@@ -10,6 +10,8 @@
 #include "chapters/dinner/gift/gift_story.h"
 #include "chapters/dinner/menu/food_view.h"
 #include "chapters/dinner/table/table_decoration.h"
+#include "chapters/dinner/blackout/candle_find_view.h"
+#include "chapters/dinner/door_bell/ring_the_bell_view.h"
 #include "chapters/home/bedroom/house_clean_up.h"
 #include "chapters/home/chat/message_view.h"
 #include "chapters/home/decoration/house_decoration.h"
@@ -75,6 +77,8 @@ void fillCatalogue() {
   add<Phase12_CarRaceView>("Phase12_CarRaceView");
   add<Phase12_PunctureView>("Phase12_PunctureView", [] { game.whichLevel = 11; });
   add<Phase18_ProposeView>("Phase18_ProposeView");
+  add<RingTheBell_View>("RingTheBell_View");
+  add<CandleFindView>("CandleFindView");
 }
 
 void prepareDirectStart(std::string_view className) {

@@ -50,7 +50,8 @@ void CandleFindView::createFuseBoxPopup() {
     hall_->restoreLight();
     after(2, [this] { closeTopView(); });
   };
-  fuseBox_ = &add<FuseBoxPopup>(1000, *this, FuseBoxPopup::Events{[this] { createFuseWirePopup(); }, powerRestored});
+  fuseBox_ =
+      &add<FuseBoxPopup>(1000, *this, FuseBoxPopup::Events{[this] { createFuseWirePopup(); }, powerRestored});
   views_.push_back(fuseBox_);
 }
 

@@ -4,7 +4,7 @@
 
 namespace kh {
 
-class Activity;
+class BlackoutView;
 class CandlePopup;
 class FuseBoxPopup;
 class TorchSearch;
@@ -31,7 +31,7 @@ class CandleFindView : public HouseScene, public Creatable<CandleFindView> {
   CandlePopup* hall_ = nullptr;
   FuseBoxPopup* fuseBox_ = nullptr;
   /// From the bottom up; the last takes the touches.
-  std::vector<Activity*> views_;
+  std::vector<BlackoutView*> views_;
 };
 
 }  // namespace kh

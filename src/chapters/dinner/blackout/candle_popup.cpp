@@ -11,7 +11,7 @@ constexpr int kSmokeOpacity = 50;
 
 }  // namespace
 
-CandlePopup::CandlePopup(HouseScene& scene, Events events) : Activity(scene), events_(std::move(events)) {
+CandlePopup::CandlePopup(HouseScene& scene, Events events) : BlackoutView(scene), events_(std::move(events)) {
   createBackground(*this, "CandleBurning_BG.png");
   smoke_ = &AddParticle(*this, "Prtcl_FuseBoxSmoke.plist", {930, 615}, Emission::Running, WhenDone::Stay, 0);
   fuseBox_ = &addFuseBox(*this, 0);

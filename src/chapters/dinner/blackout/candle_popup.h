@@ -6,7 +6,7 @@ namespace kh {
 
 /// The hall with the candle held up in it. The candle is lit, shows the way to the smoking fuse box, and
 /// is blown out once the power is back.
-class CandlePopup : public Activity {
+class CandlePopup : public BlackoutView {
  public:
   struct Events {
     std::function<void()> fuseBoxTapped;

@@ -11,7 +11,7 @@ constexpr float kDoorFrameSeconds = 0.1f;
 }  // namespace
 
 FuseBoxPopup::FuseBoxPopup(HouseScene& scene, Events events)
-    : Activity(scene),
+    : BlackoutView(scene),
       events_(std::move(events)),
       doorFrames_(scene.frames("FuseBox_DoorAnim%d.png", 1, 10)),
       box_(createSprite(*this, "FuseRepair_FuseBox1.png", kBox, 1)),

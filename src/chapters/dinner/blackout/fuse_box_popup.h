@@ -1,11 +1,11 @@
 #pragma once
 
-#include "chapters/dinner/blackout/activity.h"
+#include "chapters/dinner/blackout/blackout_view.h"
 
 namespace kh {
 
 /// The fuse box from close by: power off, door open, wires mended, door shut, power on.
-class FuseBoxPopup : public Activity {
+class FuseBoxPopup : public BlackoutView {
  public:
   struct Events {
     std::function<void()> wiresTapped;

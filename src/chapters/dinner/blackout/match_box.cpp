@@ -28,7 +28,7 @@ constexpr int kMovesToLight = 5;
 }  // namespace
 
 MatchBox::MatchBox(HouseScene& scene, std::function<void()> onCandleLit)
-    : Activity(scene),
+    : BlackoutView(scene),
       onCandleLit_(std::move(onCandleLit)),
       box_(createSprite(*this, "CandleBurning_Machis_Box1.png", kBoxAway)),
       match_(createSprite(*this, "CandleBurning_Machis_Stick1.png", OffscreenPosition)),

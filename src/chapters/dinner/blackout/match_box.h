@@ -1,11 +1,11 @@
 #pragma once
 
-#include "chapters/dinner/blackout/activity.h"
+#include "chapters/dinner/blackout/blackout_view.h"
 
 namespace kh {
 
 /// The box of matches, which slides in: it is opened, and a match is taken, struck and held to the wick.
-class MatchBox : public Activity {
+class MatchBox : public BlackoutView {
  public:
   MatchBox(HouseScene& scene, std::function<void()> onCandleLit);
 

@@ -10,11 +10,10 @@ struct Place {
 
 /// By the number in the picture's name; the last is the box of candles.
 constexpr Place kPlaces[] = {
-    {{586, 673}}, {{362, 668}}, {{792, 113}},    {{452, 657}}, {{681, 656}},
-    {{587, 568}}, {{469, 566}}, {{477, 311}},    {{672, 310}}, {{593, 461}},
-    {{714, 457}}, {{681, 554}}, {{666, 446}, 1}, {{456, 440}}, {{586, 311}},
-    {{86, 142}},  {{207, 259}}, {{379, 462}, 1}, {{423, 298}}, {{211, 178}, 1},
-    {{385, 202}}, {{466, 175}}, {{574, 194}},    {{670, 207}}, {{377, 567}},
+    {{586, 673}}, {{362, 668}}, {{792, 113}}, {{452, 657}},    {{681, 656}}, {{587, 568}},    {{469, 566}},
+    {{477, 311}}, {{672, 310}}, {{593, 461}}, {{714, 457}},    {{681, 554}}, {{666, 446}, 1}, {{456, 440}},
+    {{586, 311}}, {{86, 142}},  {{207, 259}}, {{379, 462}, 1}, {{423, 298}}, {{211, 178}, 1}, {{385, 202}},
+    {{466, 175}}, {{574, 194}}, {{670, 207}}, {{377, 567}},
 };
 
 constexpr float kWrongReach = 30;
@@ -25,7 +24,7 @@ constexpr float kRightmost = 890;
 }  // namespace
 
 TorchSearch::TorchSearch(HouseScene& scene, std::function<void()> onFound)
-    : Activity(scene),
+    : BlackoutView(scene),
       onFound_(std::move(onFound)),
       darkness_(createSprite(*this, "CandleFind_BlackTransparent.png", winCentre(), 10)),
       probe_(createSprite(*this, "Pencil_Brush.png", winCentre(), 10)) {
@@ -33,8 +32,8 @@ TorchSearch::TorchSearch(HouseScene& scene, std::function<void()> onFound)
   createSprite(*this, "CandleFind_Pot.png", {931, 228});
   probe_.setScale(2).setVisible(false);
   for (int number = 0; const Place& place : kPlaces) {
-    wrongPlaces_.push_back(
-        &createSprite(*this, getFormatedString("CandleFind_Object%d.png", ++number), place.position, place.z));
+    wrongPlaces_.push_back(&createSprite(*this, getFormatedString("CandleFind_Object%d.png", ++number),
+                                         place.position, place.z));
   }
   candles_ = wrongPlaces_.back();
   wrongPlaces_.pop_back();

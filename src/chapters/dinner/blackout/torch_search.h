@@ -1,11 +1,11 @@
 #pragma once
 
-#include "chapters/dinner/blackout/activity.h"
+#include "chapters/dinner/blackout/blackout_view.h"
 
 namespace kh {
 
 /// The dark living room, searched with a torch for the box of candles.
-class TorchSearch : public Activity {
+class TorchSearch : public BlackoutView {
  public:
   /// `onFound` is called three seconds after the find, with touch still off.
   TorchSearch(HouseScene& scene, std::function<void()> onFound);

@@ -19,8 +19,14 @@ struct WireLayout {
 
 constexpr WireLayout kWires[] = {
     {{{175, 434}, {0, 0.9}, {313, 377}}, {{862, 432}, {1, 0.1}, {721, 487}}, {524, 409}, "redWireTail.plist"},
-    {{{174, 425}, {0, 0.5}, {314, 423}}, {{862, 471}, {1, 0.9}, {707, 417}}, {522, 409}, "yellowWireTail.plist"},
-    {{{171, 421}, {0, 0.1}, {306, 502}}, {{878, 446}, {1, 0.9}, {746, 372}}, {523, 412}, "blueWireTail.plist"},
+    {{{174, 425}, {0, 0.5}, {314, 423}},
+     {{862, 471}, {1, 0.9}, {707, 417}},
+     {522, 409},
+     "yellowWireTail.plist"},
+    {{{171, 421}, {0, 0.1}, {306, 502}},
+     {{878, 446}, {1, 0.9}, {746, 372}},
+     {523, 412},
+     "blueWireTail.plist"},
 };
 
 constexpr Vec2 kCentre{523, 424};
@@ -28,7 +34,7 @@ constexpr Vec2 kCentre{523, 424};
 }  // namespace
 
 WirePopup::WirePopup(HouseScene& scene, Events events)
-    : Activity(scene),
+    : BlackoutView(scene),
       events_(std::move(events)),
       closeButton_(createSprite(*this, "FuseWirePopup_CloseButton.png", {875, 644}, 9)) {
   addVeil();
@@ -52,7 +58,8 @@ WirePopup::WirePopup(HouseScene& scene, Events events)
   for (Wire& wire : wires_) wire.whole.setZ(0).setVisible(false);
 
   constexpr Vec2 kHandOffset{20, -40};
-  scene_.hints().OneWayHintAnimation(0.2f, kWires[0].left.end + kHandOffset, kWires[0].right.end + kHandOffset);
+  scene_.hints().OneWayHintAnimation(0.2f, kWires[0].left.end + kHandOffset,
+                                     kWires[0].right.end + kHandOffset);
   scene_.playVocal("Let's join it in a proper way.mp3");
 }
 

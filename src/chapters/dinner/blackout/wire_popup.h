@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "chapters/dinner/blackout/activity.h"
+#include "chapters/dinner/blackout/blackout_view.h"
 
 namespace kh {
 
 /// Three broken wires, each mended by dragging one loose end to the other.
-class WirePopup : public Activity {
+class WirePopup : public BlackoutView {
  public:
   struct Events {
     /// The close button was pressed with a wire still broken.

@@ -154,8 +154,8 @@ void RingTheBell_View::createInsideView() {
   act(hall_->maria, {"Pointing_House_Decoration"});
   keepBusy(hall_->maria, kCallForHelp.seconds);
   say(kCallForHelp);
-  panel_.run(sequence(delay(kCallForHelp.seconds), hide(),
-                      SkSetAnimation::create(hall_->maria, "Idle", Loop::Yes)));
+  panel_.run(
+      sequence(delay(kCallForHelp.seconds), hide(), SkSetAnimation::create(hall_->maria, "Idle", Loop::Yes)));
   TouchMethod(2);
   awaiting_ = Awaiting::Chain;
 }

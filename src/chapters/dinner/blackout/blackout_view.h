@@ -5,7 +5,7 @@
 namespace kh {
 
 /// One view of the blackout. The scene hands its touches to the one on top.
-class Activity : public Layer {
+class BlackoutView : public Layer {
  public:
   virtual void press(Vec2 point) = 0;
   virtual void drag(Vec2 /*point*/) {}
@@ -13,7 +13,7 @@ class Activity : public Layer {
   virtual void release() {}
 
  protected:
-  explicit Activity(HouseScene& scene) : scene_(scene) {}
+  explicit BlackoutView(HouseScene& scene) : scene_(scene) {}
 
   /// Dims all that lies below this view.
   void addVeil() { createBackground(*this, "Complete_PopupBg.png").setScale(2); }
