@@ -29,6 +29,8 @@ gloom("CandleBurning_DarkBg_Up.png", (DARK, 0.06), (DARK, 0.16, 0.3), (DARK, 0.5
 # About the middle of the fist; the picture's size puts the game's flame on the wick.
 ARM = move(-84, 44, solid(path("M30-40L-70-44V46L30 40Z", soft(SKIN)), depth=7),
            solid(path("M-70-60C-260-84-520-104-820-120V130C-520 110-260 88-70 62Z", soft(SLEEVE)), depth=14),
+           stroke("M-110-44C-280-64-520-80-820-92", lighten(SLEEVE, 0.3), 12, opacity=0.5),
+           stroke("M-110 42C-280 62-520 80-820 96", GOLD, 2.5, stroke_dasharray="9 8"),
            stroke("M-150-40q-50 10-90-6M-330 50q-60-24-120-8M-170 34q-30-12-62-6", darken(SLEEVE, 0.18), 5),
            block(-54, -50, 26, 102, CREAM, 9), solid(rect(-106, -66, 58, 134, soft(lighten(SLEEVE, 0.2)), 14)), knob(-77, 34, r=9),
            rotate=-24)
@@ -70,12 +72,13 @@ picture("CandleBurning_Machis_Stick1.png", 44, 124, outlined(
     line(11, 18, 36, 116, OAK, 9), line(10, 18, 35, 116, lighten(OAK, 0.5), 5), move(11, 17, ellipse(0, 0, 8, 13, ball(MATCH_HEAD)), rotate=-14),
     width=1.5))
 
-particles("Prtcl_FuseBoxSmoke.plist", "Particle_Puff.png", count=36, life=(2.4, 0.5), size=(44, 12), end_size=(130, 30),
-          angle=(84, 14), speed=(60, 16), area=(22, 4), colour="#5a5266d0", end_colour="#b8b0c400")
+particles("Prtcl_FuseBoxSmoke.plist", "Particle_Puff.png", count=48, life=(2.4, 0.5), size=(44, 12), end_size=(130, 30),
+          angle=(84, 14), speed=(60, 16), area=(22, 4), colour="#1c1424f0", end_colour="#3a304420")
 
+# Tall enough that the label, which the game hangs below it, clears the fuse box.
 BLOWING = Figure(MARIA, Pose(eyes="closed", mouth="oh", brows="raised", blush=1, turn=-1))
 for frame in (1, 2):
-    sprite(f"CandleBlow_Hint_Anim{frame}.png", 300, 150,
-           shadowed(circle(0, 0, 68, WHITE), dy=2, soft=2), portrait(BLOWING, 0, 0, 63, MINT),
-           move(-44 - 12 * frame, 12, outlined(stroke(
+    sprite(f"CandleBlow_Hint_Anim{frame}.png", 340, 260,
+           shadowed(circle(-16, 30, 74, WHITE), dy=2, soft=2), portrait(BLOWING, -16, 30, 69, MINT),
+           move(-62 - 12 * frame, 36, outlined(stroke(
                "M0-8H-40A11 11 0 1 1-30-24M4 4H-66A10 10 0 1 1-60-14M0 16H-34A10 10 0 1 0-25 30", TEAL, 5), width=2.5)))

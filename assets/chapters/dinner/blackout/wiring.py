@@ -7,7 +7,7 @@ from kit import *
 
 BOX = (510, 441)
 BOARD = darken(SLATE, 0.45)
-COPPER = "#f0a060"
+COPPER = "#e07a2e"
 
 
 def cable(d, colour, width=20):
@@ -17,8 +17,10 @@ def cable(d, colour, width=20):
 
 def frayed(x, y, heading, size=1):
     """Bare strands, fanning out towards `heading` degrees from straight up."""
-    return move(x, y, (line(0, 0, *polar(length, angle), lighten(COPPER, abs(angle) / 90), 3.5)
-                       for angle, length in ((-32, 27), (-15, 32), (0, 35), (16, 31), (33, 26))), rotate=heading, scale=size)
+    return move(x, y, glow(0, -26, 26, BUTTER, 0.5),
+                (stroke(f"M{dx} 0V-16Q{dx} -24 {dx * 1.9 + bend} {-length}", tone, 1.8) for dx, bend, length, tone in (
+                    (-5, -2, 30, COPPER), (5, 1, 33, COPPER), (-3.4, 2, 37, GOLD), (3.4, -3, 29, GOLD), (-1.7, -3, 33, COPPER),
+                    (1.7, 2, 39, BUTTER), (0, 0, 31, COPPER))), sparkle(9, -38, 7), rotate=heading, scale=size)
 
 
 def breaker(x, y, colour):

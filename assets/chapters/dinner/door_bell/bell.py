@@ -1,12 +1,13 @@
 """The house front from close by: the same drawing, enlarged about Albert's feet."""
 
 from kit import *
-from shared.porch import FACADE, lit_room
+from shared.porch import FACADE, WINDOWS, lit_room
 
 ZOOM = 1 / 0.52
 FEET_FAR, FEET_NEAR = to_canvas(525, 235), (543, -51)
 
-background("RTb_Outside_ZoomBg.png", at(*FEET_NEAR, move(-FEET_FAR[0], -FEET_FAR[1], FACADE), scale=ZOOM))
+background("RTb_Outside_ZoomBg.png", at(*FEET_NEAR, move(
+    -FEET_FAR[0], -FEET_FAR[1], at(*WINDOWS["RTB_Outside_Window2.png"], lit_room()), FACADE), scale=ZOOM))
 cutout("RTb_Outside_Zoom_WindowBack.png", 1195, 572, 560, 540, at(1155, 557, lit_room(), scale=ZOOM))
 
 for frame, pressed in ((1, False), (2, True)):

@@ -45,10 +45,10 @@ background("RTB_Inside_BGWall.png", cut(
     on_board(rect(LEFT, FLOOR, DOOR_W, DOOR_H, WHITE)), hall_shell(FLOOR), conduit(*to_canvas(872, 630), 140),
     at(524, FLOOR, shadowed(block(-DOOR_W / 2 - 34, -720, DOOR_W + 68, 720, CREAM, 4), dy=0, soft=6),
        rect(-DOOR_W / 2 - 10, -720, DOOR_W + 20, 720, darken(CREAM, 0.12))),
-    at(-12, 520, coat_rack()), at(-10, 668, framed(130, 96, view(130, 96, "day"))), at(212, 640, wall_clock(44, TEAL)),
+    at(-12, 520, coat_rack()), at(-10, 668, framed(130, 96, view(130, 96, "day"))), at(156, 660, wall_clock(44, TEAL)),
     at(-30, 52, cabinet(190, 200, CREAM, fronts=AQUA), move(-30, -200, table_lamp(120, ROSE)), standing("key", 48, -200, 40)),
     at(1078, 600, framed(96, 126, prop("rose", 0, 0, 70), colour=ROSE, oval=True)),
-    at(790, 372, shadowed(block(-17, -25, 34, 50, WHITE, 6), dy=2, soft=2), block(-6, -12, 12, 24, STONE, 3)),
+    at(896, 380, shadowed(block(-17, -25, 34, 50, WHITE, 6), dy=2, soft=2), block(-6, -12, 12, 24, STONE, 3)),
     at(524, 36, rug(440, 62, TEAL)), room_light(0.22)))
 cutout("RTB_Inside_FlowerPot.png", 1000, 170, 300, 400, at(1000, 44, plant(300, ROSE)))
 
@@ -56,7 +56,8 @@ cutout("RTB_Inside_FlowerPot.png", 1000, 170, 300, 400, at(1000, 44, plant(300, 
 LEAF_FACE = move(-DOOR_W / 2, DOOR_H / 2, rect(-DOOR_W / 2, -DOOR_H, DOOR_W, DOOR_H, darken(BERRY, 0.3)),
                  rect(3 - DOOR_W / 2, 3 - DOOR_H, DOOR_W - 6, DOOR_H - 5, soft(BERRY), 3),
                  (inset(x, y, 112, h, BERRY) for x in (-124, 16) for y, h in ((-640, 290), (-230, 180))),
-                 knob(0, -560, r=10), circle(0, -560, 4, INK), block(-156, -256, 28, 70, GOLD, 12), knob(-142, -232, r=17),
+                 shadowed(stroke("M-34-520L0-590L34-520", CREAM, 3), glossy_heart(0, -490, 116, BLUSH), dy=4, soft=3),
+                 text("Home", 0, -498, 30, BERRY), knob(0, -590, r=7), block(-156, -256, 28, 70, GOLD, 12), knob(-142, -232, r=17),
                  (block(DOOR_W / 2 - 9, y, 9, 56, GOLD, 3) for y in (-610, -370, -130)))
 cutout("RTB_Inside_DoorClose.png", 524, 420, DOOR_W, DOOR_H + 2, at(RIGHT, FLOOR + DOOR_H / 2, LEAF_FACE))
 
@@ -102,4 +103,4 @@ sprite("RingThebell_KnockKnock.png", 260, 210,
 
 # Shown at opacity 210; moonlight from the door keeps the faces in view.
 background("RingThebell_DarkBack.png", rect(0, 0, WIDTH, HEIGHT, radial(
-    (NIGHT, 0.5), (darken(NIGHT, 0.3), 0.68, 0.3), (darken(NIGHT, 0.6), 0.96), centre=(0.52, 0.25), r=0.7)))
+    (NIGHT, 0.45), (darken(NIGHT, 0.3), 0.62, 0.4), (darken(NIGHT, 0.6), 0.96), centre=(0.63, 0.25), r=0.7)))

@@ -16,14 +16,17 @@ SLOTS = ((START, (244, 630), (344, 630), (344, 510), (470, 510), (470, 640), (62
          ((620, 550), (760, 550), (760, 650), (900, 650)),
          ((620, 290), (620, 180), (770, 180)))
 HALF_SLOT, RAIL, CLIP_RADIUS = 21, 11, 15
+CHAMBER = 22  # how much wider the slot is to each side of the goal
 PIXELS_PER_METRE = 32
 ENAMEL = mix(TEAL, PINE, 0.35)
+STEEL_UNDER_GREEN = "#ffdcff"  # the overlay washes what is solid with green, which leaves this grey
 
 
 def channels(half):
     """The slots as (left, bottom, right, top), reaching `half` to each side of their middle lines."""
-    return [(min(x1, x2) - half, min(y1, y2) - half, max(x1, x2) + half, max(y1, y2) + half)
-            for slot in SLOTS for (x1, y1), (x2, y2) in zip(slot, slot[1:])]
+    runs = [run for slot in SLOTS for run in zip(slot, slot[1:])]
+    runs.append([(GOAL[0] + reach, GOAL[1] + reach) for reach in (-CHAMBER, CHAMBER)])
+    return [(min(x1, x2) - half, min(y1, y2) - half, max(x1, x2) + half, max(y1, y2) + half) for (x1, y1), (x2, y2) in runs]
 
 
 def without(boxes, hole):
@@ -96,6 +99,6 @@ cutout("RTB_LockPuzzle_MainImage.png", 575, 414, 880, 700, cut(
        box(0, -1, 786, 610, linear((WHITE, 0.14), (WHITE, 0, 0.4), (INK, 0.2)), 30),
        (screw(x, y, 9, GOLD) for x in (-393, 393) for y in (-306, 302))),
     at(*GOAL, glow(0, 0, 100, BUTTER, 0.9)),
-    shadowed(drawn(channels(HALF_SLOT + RAIL + 5), GOLD), dy=3, soft=2), drawn(channels(HALF_SLOT + RAIL), BUTTER),
+    shadowed(drawn(channels(HALF_SLOT + RAIL + 5), GOLD), dy=3, soft=2), drawn(channels(HALF_SLOT + RAIL), STEEL_UNDER_GREEN),
     (at(x, y, FLOURISH) for x, y in ((490, 180), (868, 548), (378, 296)))),
-    at(*GOAL, heart(0, 2, 74, WHITE), glossy_heart(0, 2, 62, ROSE), circle(0, -3, 7, INK), polygon([(0, -3), (6, 16), (-6, 16)], INK)))
+    at(*GOAL, glow(0, 0, 56, BUTTER, 0.9), heart(0, 2, 74, WHITE), glossy_heart(0, 2, 62, ROSE), circle(0, -3, 7, INK), polygon([(0, -3), (6, 16), (-6, 16)], INK)))
