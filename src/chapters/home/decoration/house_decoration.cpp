@@ -41,12 +41,12 @@ Phase3_HouseDecoration::Phase3_HouseDecoration()
                          {winSize().width - 60 + game.I5_Width, winSize().height - 60}, 50)),
       maria_(addMariaAtHome(*this, {894, 3}, 5)),
       categories_(add<CategoryPanel>(10)),
-      choices_(add<ChoicePanel>(10)),
-      balloons_(BallonCreate::addTo(*this)) {
+      choices_(add<ChoicePanel>(10)) {
   std::ranges::fill(chosen(), kNoDecoration);
   addSettingPanel(100).menuButton().setPosition({260 - game.I5_Width, winSize().height - 60});
   perform(maria_, {"Idle"});
   RandomAnimation(maria_, kIdle);
+  balloons_ = &BallonCreate::addTo(*this);
   introduce();
 }
 
@@ -100,7 +100,7 @@ void Phase3_HouseDecoration::choose(int choice) {
   const bool wasAllChosen = isAllChosen();
   const Sprite& item = room_.decorate(category_, choice);
   categories_.tick(category_);
-  if (category_ == kBalloonCategory) balloons_.BallonTexture(choice);
+  if (category_ == kBalloonCategory) balloons_->BallonTexture(choice);
   particles_.ResetParticle(Burst::ToolComplete,
                            category_ == kBalloonCategory ? kAmongTheBalloons : item.position());
   if (isAllChosen() && !wasAllChosen) celebrateFullRoom();

@@ -32,7 +32,7 @@ class Phase3_HouseDecoration : public ChapterScene, public Creatable<Phase3_Hous
   Skeleton& maria_;
   CategoryPanel& categories_;
   ChoicePanel& choices_;
-  BallonCreate& balloons_;
+  BallonCreate* balloons_ = nullptr;
   int category_ = 0;
 };
 
