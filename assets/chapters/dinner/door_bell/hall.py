@@ -35,8 +35,9 @@ def coat_rack():
                     prop("womans-hat", -62, 18, 92, rotate=-24), prop("handbag", 62, 44, 84, ROSE), prop("scarf", 0, 52, 100, TEAL))
 
 
-background("RTB_Inside_Bg.png", sky("dusk"), at(-128, 330, skyline(1280, 190, mix(LILAC, PLUM, 0.45), lit=True)),
-           at(-128, 270, hills(1280, 130, mix(PINE, PLUM, 0.3))), rect(0, 496, WIDTH, 272, soft(mix(LEAF, PINE, 0.6))))
+# Only what shows through the doorway.
+cutout("RTB_Inside_Bg.png", 512, 384, 420, 768, sky("dusk"), at(-128, 330, skyline(1280, 190, mix(LILAC, PLUM, 0.45), lit=True)),
+       at(-128, 270, hills(1280, 130, mix(PINE, PLUM, 0.3))), rect(0, 496, WIDTH, 272, soft(mix(LEAF, PINE, 0.6))))
 cutout("RTB_Inside_Bg_Back.png", 512, 384, 420, 768, at(300, 236, fence(440, 96)), at(398, 214, street_lamp(400)),
        at(690, 196, bush(170, PINE)), on_board(polygon([(470, 240), (570, 240), (660, 140), (380, 140)], mix(STONE, PEACH, 0.4))),
        tile_floor(150, mix(STONE, PEACH, 0.4), mix(STONE, LILAC, 0.2)))

@@ -17,6 +17,9 @@ CandleFindView::CandleFindView()
 void CandleFindView::ViewStart() {
   audio().playMusic("15.candle burning view music.mp3");
   room_.showHint();
+  for (const char* picture :
+       {"CandleBurning_BG.png", "CandleBurning_DarkBG.png", "CandleBurning_DarkBg_Up.png"})
+    preload(picture);
   playVocal("I always put it in the showcase.mp3");
 }
 

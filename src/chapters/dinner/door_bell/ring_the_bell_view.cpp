@@ -54,6 +54,11 @@ constexpr int kEndStep = std::ssize(kDialogue);
 
 constexpr Size kNextTapArea{40, 40};
 
+/// The large ones, which are decoded while Maria is at the window.
+constexpr const char* kHallPictures[] = {"RTB_Inside_Bg.png", "RTB_Inside_BGWall.png",
+                                         "RingThebell_DarkBack.png", "RTB_LockPuzzle_BG.png",
+                                         "RTB_LockPuzzle_MainImage.png"};
+
 /// Cuts what the figure was doing and has it play these.
 void act(Skeleton& figure, std::initializer_list<std::string_view> animations, Loop last = Loop::No) {
   figure.stopAllActions();
@@ -135,6 +140,7 @@ void RingTheBell_View::ringBell() {
   audio().playEffect("door bell.mp3");
   reward(bell.position(), 0.2f);
   bell.run(animate(frames("RTb_Outside_Zoom_Bell%d.png", 2, 1), 0.2f));
+  for (const char* picture : kHallPictures) preload(picture);
   bellView_->run(sequence(
       delay(1.2f), scaleTo(0, 0), [this] { showMariaAtWindow(); }, delay(4.7f),
       [this] { createInsideView(); }));
@@ -163,11 +169,14 @@ void RingTheBell_View::createInsideView() {
 void RingTheBell_View::openPuzzle() {
   TapSound();
   settingPanel().menuButton().setX(static_cast<float>(60 - game.I5_Width));
+  // The puzzle covers it, so it need not be drawn.
+  hall_->setVisible(false);
   add<UnlockDoor_Puzzle>(10, [this] { doorOpen(); });
 }
 
 void RingTheBell_View::doorOpen() {
   moveMenuOutOfTheWay();
+  hall_->setVisible(true);
   hall_->unchain();
   reward(hall_->chain.position());
   hints().BlinkHint(hall_->closedDoor.position() + Vec2(-50, 0));
