@@ -1,5 +1,6 @@
 """The panels and buttons of the popups that open, pause, fail and complete a chapter."""
 
+from chapters.journey.cars import from_the_side
 from kit import *
 
 
@@ -26,10 +27,15 @@ sprite("Exit_Popup.png", 480, 300, move(0, 6, panel(480, 256, GOLD, face=BERRY, 
        [glossy_heart(x, -116, size, colour) for x, size, colour in ((-44, 28, BLUSH), (44, 28, BLUSH), (0, 46, ROSE))])
 sprite("Exit_PopupBtn.png", 132, 80, pill_button(132, 80, TEAL, r=26))
 
+# Albert's car has knocked a cone over and met a barrier.
+BUMP = join(line(-170, 0, 170, 0, STONE, 4), stroke("M78-1H128M92-5H150", SLATE, 2, opacity=0.5),
+            prop("construction", -100, -31, 66), move(10, -1, from_the_side(flat=True), scale=0.21),
+            prop("collision", -64, -34, 44), move(-150, -9, polygon([(-9, 0), (9, 0), (0, -28)], CORAL, 2), box(0, -11, 13, 6, WHITE),
+                                                  box(0, 2, 28, 5, darken(CORAL), 2), rotate=-104),
+            star(-46, -66, 8, GOLD), star(-26, -78, 5, GOLD), prop("broken-heart", 132, -44, 46, {"#f44336": ROSE}, rotate=12))
+
 # The title stands at (254.5, 159) from the lower left corner.
-sprite("CarRaceFail_Panel.png", 510, 240, panel(510, 240, CORAL),
-       prop("construction", -96, 52, 70), prop("automobile", 0, 44, 104), prop("collision", -50, 44, 52),
-       prop("broken-heart", 100, 54, 58))
+sprite("CarRaceFail_Panel.png", 510, 240, panel(510, 240, CORAL), move(0, 86, BUMP))
 
 # Their captions stand at (228.44, 74.48) from the lower left corner.
 for name, colour, symbol in (("Restart", LEAF, "replay"), ("Menu", ROSE, "home")):

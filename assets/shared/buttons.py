@@ -15,7 +15,6 @@ for name, size, colour, face in (
     ("Setting_Done", 100, LEAF, icon("tick")),
     ("Setting_Next", 100, LEAF, icon("next")),
     ("Setting_Replay", 100, GOLD, icon("replay")),
-    ("Setting_Camera", 100, TEAL, icon("camera")),
     ("Setting_SoundOn", 100, TEAL, icon("sound")),
     ("Setting_SoundOff", 100, SWITCHED_OFF, icon("mute")),
     ("Setting_MicOn", 100, TEAL, icon("microphone")),

@@ -23,6 +23,7 @@
 #include "chapters/journey/race/car_race_view.h"
 #include "chapters/journey/tyre_repair/puncture_view.h"
 #include "chapters/proposal/room/propose_view.h"
+#include "chapters/journey/parking/parking_view.h"
 #include "frontend/level_screen.h"
 #include "frontend/loading_screen.h"
 #include "frontend/main_screen.h"
@@ -70,6 +71,7 @@ void fillCatalogue() {
   add<DressupView>("DressupView");
   add<Phase10_KetNWalletFindView>("Phase10_KetNWalletFindView");
   add<Cake_Bouque_Selection>("Cake_Bouque_Selection");
+  add<Phase13_ParkingView>("Phase13_ParkingView");
   add<Phase16_Story>("Phase16_Story");
   add<Phase17_TableDecoration>("Phase17_TableDecoration");
   add<Phase17_FoodView>("Phase17_FoodView", [] { game.whichLevel = DinnerScene::kChapter; });
