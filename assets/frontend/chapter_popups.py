@@ -32,12 +32,12 @@ BUMP = join(line(-170, 0, 170, 0, STONE, 4), stroke("M78-1H128M92-5H150", SLATE,
             prop("construction", -100, -31, 66), move(10, -1, from_the_side(flat=True), scale=0.21),
             prop("collision", -64, -34, 44), move(-150, -9, polygon([(-9, 0), (9, 0), (0, -28)], CORAL, 2), box(0, -11, 13, 6, WHITE),
                                                   box(0, 2, 28, 5, darken(CORAL), 2), rotate=-104),
-            star(-46, -66, 8, GOLD), star(-26, -78, 5, GOLD), prop("broken-heart", 132, -44, 46, {"#f44336": ROSE}, rotate=12))
+            star(-44, -62, 7, GOLD), star(-68, -68, 5, GOLD), prop("broken-heart", 132, -44, 46, {"#f44336": ROSE}, rotate=12))
 
 # The title stands at (254.5, 159) from the lower left corner.
-sprite("CarRaceFail_Panel.png", 510, 240, panel(510, 240, CORAL), move(0, 86, BUMP))
+sprite("CarRaceFail_Panel.png", 510, 224, panel(510, 224, CORAL), move(0, 76, BUMP))
 
 # Their captions stand at (228.44, 74.48) from the lower left corner.
 for name, colour, symbol in (("Restart", LEAF, "replay"), ("Menu", ROSE, "home")):
-    sprite(f"CarRaceFail_{name}.png", 380, 130, move(22, 0, panel(336, 116, colour, border=6, stitched=False)),
+    sprite(f"CarRaceFail_{name}.png", 380, 118, move(22, 0, panel(336, 116, colour, border=6, stitched=False)),
            move(-130, 0, round_button(116, colour, icon(symbol))))

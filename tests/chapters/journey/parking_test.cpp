@@ -1,3 +1,6 @@
+#include "chapters/journey/parking/course.h"
+#include "chapters/journey/parking/obstacles.h"
+#include "runtime/launched_stage.h"
 #include "support/playthrough.h"
 
 namespace kh {
@@ -139,8 +142,24 @@ TEST_F(Parking, ACrashBeforeTheLiveHintCancelsItAndSkipLeadsToTheMap) {
   EXPECT_FALSE(play.shows(kHand));
 
   play.tapOn("CarRaceFail_Menu.png");
-  play.expectTrace("ShowFullScreenAd", 1);
+  play.expectTrace("showInterstitialAd", 1);
   play.waitFor("LS_BG.png", 1);
+}
+
+using ParkingObstacles = LaunchedStage;
+
+TEST_F(ParkingObstacles, MeetTheTurnedCarAndOnlyTheFountainIsHarmless) {
+  using parking::Contact;
+  parking::Obstacles obstacles;
+  obstacles.createDummy(scene());
+  Sprite& car = parking::addCar(scene());
+  const auto contactAt = [&](Vec2 position, float heading) {
+    return obstacles.contactOf(car.setPosition(position).setRotation(heading));
+  };
+  EXPECT_EQ(contactAt({328, 392}, 0), Contact::None);
+  EXPECT_EQ(contactAt({328, 392}, 90), Contact::Crash);
+  EXPECT_EQ(contactAt({549, 342}, 90), Contact::None);
+  EXPECT_EQ(contactAt({549, 350}, 0), Contact::Graze);
 }
 
 }  // namespace

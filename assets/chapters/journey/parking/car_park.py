@@ -11,7 +11,7 @@ WATER = radial(lighten(AQUA, 0.55), AQUA, mix(AQUA, TEAL, 0.5))
 # The middle of the kerb, all the way round.
 KERB = ((5, 8), (415, 8), (415, 256), (1020, 256), (1020, 531), (818, 531), (818, 730), (632, 730), (632, 766),
         (503, 766), (503, 734), (414, 734), (414, 766), (278, 766), (278, 716), (64, 716), (64, 526), (5, 526))
-PARKED = ((201, 499, "mini", AQUA), (199, 394, "estate", GOLD))
+PARKED = ((198, 499, "mini", AQUA), (194, 397, "estate", GOLD))
 FOUNTAIN = (549, 479)
 
 
@@ -129,7 +129,7 @@ CAR_PARK = join(
     _hedge(440, 14, 440, 230), _hedge(460, 230, 646, 230, WHITE), _hedge(734, 230, 1046, 230, WHITE), _hedge(1046, 250, 1046, 556),
     _hedge(844, 556, 1026, 556, ROSE), _hedge(844, 576, 844, 756), _hedge(658, 756, 824, 756, ROSE), _hedge(438, 759, 479, 759, ROSE),
     _hedge(70, 743, 252, 743, WHITE), _hedge(-20, 10, -20, 530, ROSE),
-    at(578, 128, _parasol(TEAL)), at(980, 70, _roof(330, 190)), at(760, 160, _heart_bed(62)), at(985, 668, _pond()),
+    at(578, 128, _parasol(TEAL)), at(1000, 66, _roof(370, 190)), at(760, 160, _heart_bed(62)), at(985, 668, _pond()),
     at(-106, 330, _bench(), rotate=90), at(1108, 400, _heart_bed(62)), at(8, 590, _heart_bed(62)),
     (at(x, y, _tree(r, colour, blossom)) for x, y, r, colour, blossom in (
         (-124, 90, 50, LEAF, None), (-126, 210, 40, BLUSH, WHITE), (-124, 470, 48, PINE, None), (-128, 580, 42, LEAF, WHITE),

@@ -1,7 +1,7 @@
 """Albert's car, what shows him the way through the car park, and his horn."""
 
 from chapters.journey.cars import TYRE, brake_glow, from_above, from_the_side, headlight_beams
-from chapters.journey.parking.car_park import CAR_PARK
+from chapters.journey.parking.car_park import ASPHALT, CAR_PARK
 from kit import *
 
 sprite("P13_PlayerCar.png", 70, 150, from_above())
@@ -25,8 +25,9 @@ cutout("P13_ButtonCarParkingspace.png", *SPACE, 212, 126, BAY)
 # Where the car's centre goes, from its nose at the start to the mouth of the bay.
 CORNERS = ((328, 342), (708, 342), (708, 633))
 CHEVRONS = ([(328, y, 0) for y in (250, 290)] + [(x, 342, 90) for x in spread(384, 654, 7)]
-            + [(708, y, 0) for y in spread(398, 578, 5)] + [(x, 633, -90) for x in spread(652, 330, 8)])
-TRACE = join(on_board(stroke("M328 222V342H708V633H318", BUTTER, 44, opacity=0.24)),
+            + [(708, y, 0) for y in spread(398, 578, 5)] + [(x, 633, -90) for x in spread(652, 334, 8)])
+_WAY = "M328 226V342H708V633H326"
+TRACE = join(on_board(stroke(_WAY, BUTTER, 46), stroke(_WAY, mix(ASPHALT, NIGHT, 0.3), 41)),
              (at(x, y, stroke("M-12 6L0-6L12 6", BUTTER, 7), rotate=turn) for x, y, turn in CHEVRONS),
              (at(x, y, circle(0, 0, 24, GOLD, stroke=CREAM, stroke_width=4), heart(0, 1, 26, CREAM)) for x, y in CORNERS))
 cutout("ParkingViewTraceLine.png", 506.01, 420.94, 470, 490, TRACE)
@@ -36,7 +37,7 @@ _FRAME = (WIDTH / 2, HEIGHT / 2, 1012, 756)
 cutout("CarParkHint.png", 512, 384, 1024, 768,
        clip(box(*_FRAME, WHITE, 26), CAR_PARK, rect(0, 0, WIDTH, HEIGHT, NIGHT, opacity=0.3)), BAY, TRACE,
        box(*_FRAME, "none", 26, stroke=TEAL, stroke_width=12), box(*_FRAME[:2], 1000, 744, "none", 20, stroke=CREAM, stroke_width=4),
-       at(722, 108, panel(520, 160, TEAL), text("Drag the car along the arrows\ninto the green space.", 0, 14, 26, TEAL),
+       at(722, 108, panel(520, 160, TEAL), text("Drag the car along the arrows\ninto the green space.", 0, 7, 27, TEAL),
           move(0, -74, banner(390, 62, "Watch how to park"))))
 
 # The car is out of sight, down the street to the left.

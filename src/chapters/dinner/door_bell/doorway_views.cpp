@@ -1,5 +1,7 @@
 #include "chapters/dinner/door_bell/doorway_views.h"
 
+#include "chapters/common/porch.h"
+
 namespace kh {
 namespace {
 
@@ -16,17 +18,7 @@ Skeleton& withShadow(Skeleton& figure) {
 // Pictures of one z draw in the order they are added, so each of these builds what lies behind its figure.
 
 Skeleton& addPorchAndAlbert(Layer& view) {
-  createBackground(view, "RTB_Outside_BG.png");
-  createSprite(view, "RTB_Outside_Plant.png", {515, 192});
-  createSprite(view, "RTB_Outside_Staircase.png", {513, 181});
-  createSprite(view, "RTB_Outside_DoorBell.png", {638, 532});
-  createSprite(view, "RTB_Outside_Window1.png", {843, 551}, kRoomBehind);
-  createSprite(view, "RTB_Outside_Window2.png", {180, 550}, kRoomBehind);
-  createSprite(view, "RTB_Outside_DustBin.png", {87, 119});
-  for (const Vec2 point : {Vec2(20, 664), Vec2(1002, 663)}) {
-    Sprite& lantern = createSprite(view, "RTB_Outside_Light1.png", point);
-    createSprite(lantern, "RTB_Outside_Light2.png", lantern.size().centre() - Vec2(0, 40));
-  }
+  addPorch(view);
   return withShadow(addAlbert(view, {525, 235}));
 }
 
