@@ -13,7 +13,7 @@ constexpr std::string_view kHorn = "P13_HornBlow.png";
 constexpr std::string_view kHit = "sound car hit with any object.mp3";
 constexpr std::string_view kFailed = "Level Failed.";
 
-MATCHER_P(IsAt, point, "") { return distance(arg, point) < 1.5f; }
+MATCHER_P(StandsAt, point, "") { return distance(arg, point) < 1.5f; }
 
 // Answers the places where the demonstration's car comes to rest.
 std::vector<Vec2> watchLiveHint(Playthrough& play) {
@@ -90,12 +90,12 @@ TEST_F(Parking, TheCarGoesOnlyForwardsAndOnlyUnderTheFingerThatGrabbedIt) {
   const Vec2 start = play.centreOf(kCar);
   play.drag(start, start - Vec2(0, 60));
   play.drag(start + Vec2(80, 0), start + Vec2(0, 60));
-  EXPECT_THAT(play.centreOf(kCar), IsAt(start));
+  EXPECT_THAT(play.centreOf(kCar), StandsAt(start));
 
   play.down(start);
   play.move(start + Vec2(20, 40));
   play.move(start + Vec2(60, 80));
-  EXPECT_THAT(play.centreOf(kCar), IsAt(start + Vec2(0, 40)));
+  EXPECT_THAT(play.centreOf(kCar), StandsAt(start + Vec2(0, 40)));
   EXPECT_FALSE(play.shows(kHand));
   play.up(start + Vec2(60, 80));
   play.wait(0.1);
@@ -106,9 +106,9 @@ TEST_F(Parking, TheCarGoesOnlyForwardsAndOnlyUnderTheFingerThatGrabbedIt) {
   play.down({corner.x, start.y + 40});
   play.slide({corner.x, start.y + 40}, corner);
   play.slide(corner, corner + Vec2(20, 0));
-  EXPECT_THAT(play.centreOf(kCar), IsAt(stops.at(0)));
+  EXPECT_THAT(play.centreOf(kCar), StandsAt(stops.at(0)));
   play.slide(corner + Vec2(20, 0), corner + Vec2(90, 0));
-  EXPECT_THAT(play.centreOf(kCar), IsAt(corner + Vec2(90, 0)));
+  EXPECT_THAT(play.centreOf(kCar), StandsAt(corner + Vec2(90, 0)));
   EXPECT_EQ(play.traced(kHit), 0);
 }
 
