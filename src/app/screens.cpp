@@ -24,6 +24,7 @@
 #include "chapters/journey/race/car_race_view.h"
 #include "chapters/journey/tyre_repair/puncture_view.h"
 #include "chapters/proposal/room/propose_view.h"
+#include "chapters/proposal/close_up/propose_zoom_view.h"
 #include "frontend/level_screen.h"
 #include "frontend/loading_screen.h"
 #include "frontend/main_screen.h"
@@ -81,6 +82,7 @@ void fillCatalogue() {
   add<Phase18_ProposeView>("Phase18_ProposeView");
   add<RingTheBell_View>("RingTheBell_View");
   add<CandleFindView>("CandleFindView");
+  add<Phase18_ProposeZoomView>("Phase18_ProposeZoomView", [] { game.whichLevel = 17; });
 }
 
 void prepareDirectStart(std::string_view className) {

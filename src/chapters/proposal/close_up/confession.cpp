@@ -1,0 +1,112 @@
+#include "chapters/proposal/close_up/confession.h"
+
+#include "runtime/catalogue.h"
+
+namespace kh {
+namespace {
+
+/// When a line is typed on the panel.
+enum class Typed { Never, AtOnce, WithVoice };
+
+struct SpokenLine {
+  StoryLine line;
+  Typed typed;
+  std::string_view animation;
+  /// Rounds of plain talking that fill the rest of a long line.
+  int moreTalk = 0;
+};
+
+constexpr std::string_view kTelling = "Maria, I want to tell you something.";
+constexpr std::string_view kOverjoyed = "Seriously?? So you love me, right???";
+
+constexpr SpokenLine kLines[] = {
+    {{Speaker::Albert, "Open it, Maria. That's for you.", 3.03f}, Typed::Never, "Lipsing_2"},
+    {{Speaker::Albert, "Let me light the candles, for you.", 2.32f}, Typed::Never, "Lipsing_2"},
+    {{Speaker::Maria, "Blow the candles, now.", 1.72f}, Typed::Never, "Lipsing_2"},
+    {{Speaker::Albert, "Maria, I want to tell you something.", 3.03f}, Typed::AtOnce, kTelling},
+    {{Speaker::Maria, "What??", 0.84f}, Typed::AtOnce, "What"},
+    {{Speaker::Albert,
+      "From such a long time, we are best friends. But I never knew when I started loving you.", 10.94f,
+      "From such a long time, we are best friends. But I never knew when.mp3"},
+     Typed::WithVoice,
+     kTelling,
+     3},
+    {{Speaker::Maria, "Really????", 0.91f}, Typed::WithVoice, "Really"},
+    {{Speaker::Albert, "Let me complete. I have tried so many times to tell you about my feeling but failed.",
+      6.84f},
+     Typed::WithVoice,
+     kTelling,
+     1},
+    {{Speaker::Maria,
+      "Albert, I was going to tell you about my feelings. And that's why I have arranged this valentine "
+      "party.",
+      7.23f, "Albert, I was going to tell you about my feelings.mp3"},
+     Typed::WithVoice,
+     "I was going to tell you about my"},
+    {{Speaker::Albert, "Seriously?? So you love me, right???", 3.43f}, Typed::WithVoice, kOverjoyed},
+    {{Speaker::Maria, "Of course I love you, stupid.", 3.03f}, Typed::WithVoice, "Of course I love you stupid"},
+    {{Speaker::Albert, "I love you, too Maria.", 2.3f}, Typed::WithVoice, kOverjoyed},
+};
+
+/// From the start of a step until its speaker begins.
+constexpr float kBreath = 0.5f;
+constexpr float kSlideSeconds = 0.5f;
+
+}  // namespace
+
+Confession::Confession(ChapterScene& scene, Skeleton& albert, Skeleton& maria)
+    : scene_(scene),
+      albert_(albert),
+      maria_(maria),
+      panel_(scene.add<StoryPanel>(1000, StoryPanel::Style::Sliding, Speaker::Albert)),
+      lineClock_(scene.add<Node>(0)) {
+  panel_.setPosition({winCentre().x, -361.76f});
+}
+
+void Confession::cue(Cue cue) {
+  if (cue == Cue::Confess) panel_.run(moveBy(kSlideSeconds, StoryPanel::kSlide));
+  step_ = static_cast<std::size_t>(cue);
+  StoryAction();
+}
+
+bool Confession::press(const Touch& touch) {
+  if (!panel_.pressNext(touch)) return false;
+  for (Skeleton* figure : {&albert_, &maria_}) perform(*figure, {"Idle_EB"});
+  ++step_;
+  StoryAction();
+  return true;
+}
+
+void Confession::StoryAction() {
+  const StoryLine& line = kLines[step_].line;
+  const Typed typed = kLines[step_].typed;
+  lineClock_.stopAllActions();
+  panel_.showSpeaker(line.speaker);
+  SettingPanel::PlayVocallll(line.voiceFile(), kBreath);
+  if (typed == Typed::AtOnce) panel_.textChange(line.text, line.seconds);
+  lineClock_.after(kBreath, [this] { talk(); });
+
+  if (step_ + 1 == std::size(kLines)) {
+    leave(kBreath + line.seconds);
+  } else if (typed != Typed::Never) {
+    ScaleInOutEffect(panel_.nextButton(), kBreath + line.seconds);
+  }
+}
+
+void Confession::talk() {
+  const auto& [line, typed, animation, moreTalk] = kLines[step_];
+  if (typed == Typed::WithVoice) panel_.textChange(line.text, line.seconds);
+  Skeleton& speaker = line.speaker == Speaker::Albert ? albert_ : maria_;
+  speaker.setAnimation(kActingTrack, animation);
+  for (int round = 0; round < moreTalk; ++round) speaker.addAnimation(kActingTrack, "Lipsing_1");
+  speaker.addAnimation(kActingTrack, "Idle_EB", Loop::Yes);
+}
+
+void Confession::leave(float lineSeconds) {
+  panel_.dimNext();
+  scene_.DisableTouch();
+  panel_.run(sequence(delay(lineSeconds), moveBy(kSlideSeconds, -StoryPanel::kSlide)));
+  lineClock_.after(lineSeconds + kSlideSeconds, [] { openScreen("Phase18_ProposeView2", fadeThroughBlack(1)); });
+}
+
+}  // namespace kh
