@@ -72,8 +72,9 @@ void playProposalCloseUp(Playthrough& play) {
   unwrap(play);
   lightCandles(play);
   blowOut(play);
-  for (const char* voice : {"What__", "From such a long time", "Really____", "Let me complete", "Albert, I was",
-                            "Seriously__", "Of course I love you", "I love you, too Maria"}) {
+  for (const char* voice :
+       {"What__", "From such a long time", "Really____", "Let me complete", "Albert, I was", "Seriously__",
+        "Of course I love you", "I love you, too Maria"}) {
     play.wait(0.7);
     play.snap("confession");
     play.tapOn(kNext);
@@ -124,7 +125,8 @@ TEST(ProposalCloseUp, OnlyOneLongStrokeOnTheStripLightsTheMatch) {
   unwrap(play);
   play.down(kMatchBox);
   holdTo(play, kWicks[0], 30);
-  for (const Vec2 step : {Vec2(0, 0), {70, 0}, {70, 40}, {80, 0}, {100, 0}, {10, 0}}) play.move(kStripStart + step);
+  for (const Vec2 step : {Vec2(0, 0), {70, 0}, {70, 40}, {80, 0}, {100, 0}, {10, 0}})
+    play.move(kStripStart + step);
   EXPECT_EQ(flames(play), 0);
   EXPECT_EQ(play.traced("sound match stick ingnite.mp3"), 0);
   play.move(kStripStart + Vec2(9, 0));

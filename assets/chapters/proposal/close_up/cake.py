@@ -47,10 +47,10 @@ sprite("VwrUseItem13_2.png", 48, 84, path(_DROP, linear("#ff8a3c", GOLD, "#ff9d3
 sprite("VwrUseItem13_3.png", 220, 220, glow(0, 8, 100, BUTTER, 0.7))
 
 # The wick is 5 right of the centre and 26 below. The smoke ends as a heart, which stays.
-for frame, (reach, curl, opacity) in enumerate(((0.35, 0, 0.9), (0.7, 0, 0.9), (1, 10, 0.85), (1, 18, 0.8), (1, 24, 0.7)), 1):
+for frame, (reach, curl, opacity) in enumerate(((0.35, 0, 0.9), (0.7, 0, 0.9), (1, 10, 0.85), (1, 16, 0.8), (1, 21, 0.7)), 1):
     wisp = [(5 + 7 * t * math.sin(8 * t - frame * 1.25), 26 - 62 * t) for t in spread(0, reach, 12)]
-    sprite(f"Ph18_FogAnimation_{frame}.png", 60, 130, fade(opacity, blur(0.7, stroke(curve(wisp), WHITE, 3), heart(
-        wisp[-1][0], wisp[-1][1] - curl * 0.42, curl, "none", stroke=WHITE, stroke_width=2.6) if curl else None)))
+    sprite(f"Ph18_FogAnimation_{frame}.png", 60, 130, fade(opacity, blur(0.7, stroke(curve(wisp), WHITE, 3 - frame * 0.3), heart(
+        wisp[-1][0], wisp[-1][1] - curl * 0.42, curl, WHITE) if curl else None)))
 
 # The strip lies where the head of a match passes when it strikes.
 cutout("Ph18_Machise2.png", 809, 324, 220, 124, at(832, 297, shadowed(outlined(

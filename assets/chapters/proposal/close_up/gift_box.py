@@ -28,7 +28,7 @@ def _sheet(start, end, reach, length, *art):
 
 
 def _paper(length, shade=0):
-    return join(rect(0, -length, 220, length, hearts(RED, lighten(RED, 0.3), 73), 2, stroke=darken(RED, 0.16), stroke_width=2.5),
+    return join(rect(0, -length, 220, length, hearts(RED, lighten(RED, 0.45), 73), 2, stroke=darken(RED, 0.16), stroke_width=2.5),
                 rect(0, -length, 220, length, linear((BUTTER, 0.16), (BERRY, 0.05), (PLUM, 0.22))),
                 rect(0, -length, 220, length, darken(BERRY, 0.5), opacity=shade))
 
@@ -41,12 +41,12 @@ def _lining(length, shade=0, *art):
 
 def _shut_flap(start, end, inwards, shade):
     top = _along(start, UP), _along(end, UP)
-    return _sheet(*top, _along((0, 0), inwards, 0.5), 110, _paper(110, shade), line(2, -108, 218, -108, lighten(RED, 0.55), 3),
+    return _sheet(*top, _along((0, 0), inwards, 0.5), 110, _paper(110, shade), rect(2, -109, 216, 9, GOLD),
                   line(1, -1, 219, -1, lighten(RED, 0.4), 3))
 
 
 def _open_flap(start, end, reach, shade):
-    return shadowed(_sheet(_along(start, UP), _along(end, UP), reach, 110, _lining(110, shade, heart(110, -55, 44, ROSE))), dy=5, soft=3)
+    return shadowed(_sheet(_along(start, UP), _along(end, UP), reach, 110, _lining(110, shade, heart(110, -55, 44, ROSE, rotate=0 if reach[1] > 0 else 180))), dy=5, soft=3)
 
 
 def _fallen(start, end, outwards):
@@ -103,7 +103,7 @@ sprite("Ph18_BALLOON.png", 300, 490, stroke("M0 0C-10-50 12-90 0-130S-6-190 0-22
        polygon([(0, -232), (10, -212), (-10, -212)], BERRY, 2), move(0, -206, bow(54, GOLD)),
        solid(heart(0, -346, 280, radial(lighten(RED, 0.3), RED, BERRY, centre=(0.36, 0.28), r=0.8)), depth=9),
        heart(0, -347, 240, "none", stroke=BUTTER, stroke_width=2.6, stroke_dasharray="1 8", stroke_linecap="round"),
-       stroke("M-116-392Q-110-436-70-446", WHITE, 9, opacity=0.55),
+       stroke("M-100-396Q-96-426-68-432", WHITE, 9, opacity=0.5),
        shadowed(text("Be my", 0, -380, 34, CREAM), text("Valentine", 0, -340, 36, CREAM), dy=2, soft=1), heart(0, -292, 32, BUTTER),
        origin=(0.5, 0))
 

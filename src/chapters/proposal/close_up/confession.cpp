@@ -44,7 +44,9 @@ constexpr SpokenLine kLines[] = {
      Typed::WithVoice,
      "I was going to tell you about my"},
     {{Speaker::Albert, "Seriously?? So you love me, right???", 3.43f}, Typed::WithVoice, kOverjoyed},
-    {{Speaker::Maria, "Of course I love you, stupid.", 3.03f}, Typed::WithVoice, "Of course I love you stupid"},
+    {{Speaker::Maria, "Of course I love you, stupid.", 3.03f},
+     Typed::WithVoice,
+     "Of course I love you stupid"},
     {{Speaker::Albert, "I love you, too Maria.", 2.3f}, Typed::WithVoice, kOverjoyed},
 };
 
@@ -106,7 +108,8 @@ void Confession::leave(float lineSeconds) {
   panel_.dimNext();
   scene_.DisableTouch();
   panel_.run(sequence(delay(lineSeconds), moveBy(kSlideSeconds, -StoryPanel::kSlide)));
-  lineClock_.after(lineSeconds + kSlideSeconds, [] { openScreen("Phase18_ProposeView2", fadeThroughBlack(1)); });
+  lineClock_.after(lineSeconds + kSlideSeconds,
+                   [] { openScreen("Phase18_ProposeView2", fadeThroughBlack(1)); });
 }
 
 }  // namespace kh

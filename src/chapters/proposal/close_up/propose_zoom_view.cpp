@@ -14,8 +14,9 @@ constexpr int kForegroundZ = 20;
 }  // namespace
 
 Phase18_ProposeZoomView::Phase18_ProposeZoomView()
-    : ChapterScene(
-          {.chapter = kNone, .screenName = "Kindleheart : Phase18_ProposeZoomView", .tapSound = kSoftTapSound}),
+    : ChapterScene({.chapter = kNone,
+                    .screenName = "Kindleheart : Phase18_ProposeZoomView",
+                    .tapSound = kSoftTapSound}),
       pauseHotSpot_(add<PauseHotSpot>(PauseHotSpot::kZ)),
       albert_(seat("Cross_Boy_Sitting", {160, -246}, kAlbertIdle)),
       maria_(seat("Girl_Sitting", {900, -140}, kMariaIdle)),
@@ -23,7 +24,8 @@ Phase18_ProposeZoomView::Phase18_ProposeZoomView()
       candleLight_(addVeil("Ph18_Shedow-2.png")),
       candles_(add<CakeCandles>(8)),
       matches_(*this, candles_, [this] { onCandlesLit(); }),
-      gift_(*this, {.balloonRises = [this] { perform(maria_, {"Oh"}); }, .opened = [this] { onGiftOpened(); }}),
+      gift_(*this,
+            {.balloonRises = [this] { perform(maria_, {"Oh"}); }, .opened = [this] { onGiftOpened(); }}),
       blowPrompt_(*this, [this] { onBlow(); }),
       confession_(*this, albert_, maria_) {
   createSprite(*this, "Ph18_Zoom_Bg.png", winCentre(), -1);
