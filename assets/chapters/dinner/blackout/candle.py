@@ -4,8 +4,9 @@ import math
 
 from chapters.dinner.common.fuse_box import conduit
 from chapters.dinner.door_bell.hall import coat_rack, hall_shell
-from characters import ALBERT, MARIA, Figure, Pose, portrait
+from characters import ALBERT
 from kit import *
+from shared.blowing import blowing
 
 WICK = (548, 570)
 DARK = darken(NIGHT, 0.55)
@@ -76,9 +77,5 @@ particles("Prtcl_FuseBoxSmoke.plist", "Particle_Puff.png", count=48, life=(2.4, 
           angle=(84, 14), speed=(60, 16), area=(22, 4), colour="#1c1424f0", end_colour="#3a304420")
 
 # Tall enough that the label, which the game hangs below it, clears the fuse box.
-BLOWING = Figure(MARIA, Pose(eyes="closed", mouth="oh", brows="raised", blush=1, turn=-1))
 for frame in (1, 2):
-    sprite(f"CandleBlow_Hint_Anim{frame}.png", 340, 260,
-           shadowed(circle(-16, 30, 74, WHITE), dy=2, soft=2), portrait(BLOWING, -16, 30, 69, MINT),
-           move(-62 - 12 * frame, 36, outlined(stroke(
-               "M0-8H-40A11 11 0 1 1-30-24M4 4H-66A10 10 0 1 1-60-14M0 16H-34A10 10 0 1 0-25 30", TEAL, 5), width=2.5)))
+    sprite(f"CandleBlow_Hint_Anim{frame}.png", 340, 260, blowing(-16, 30, 74, 46 + 12 * frame))

@@ -2,8 +2,8 @@
 
 import math
 
-from characters import MARIA, Figure, Pose, portrait
 from kit import *
+from shared.blowing import blowing
 
 SPONGE = lighten(ROSE, 0.3)
 
@@ -68,8 +68,6 @@ picture("Zq_MatchBoxSali.png", 90, 98, outlined(
 particles("BrasqFirePArticle.plist", "Particle_Puff.png", count=50, life=(0.4, 0.1), size=(36, 6), end_size=8, angle=(90, 8),
           speed=(75, 20), gravity=(0, 120), area=(3, 4), colour="#ff9a30e0", end_colour="#ff4a1040", additive=True)
 
-_BLOWING = Figure(MARIA, Pose(eyes="closed", mouth="oh", brows="raised", blush=1, turn=-1))
 for frame in (1, 2):
-    sprite(f"Ph18_BlowAni_{frame}.png", 260, 130, shadowed(circle(40, 0, 58, WHITE), dy=2, soft=2), portrait(_BLOWING, 40, 0, 53, MINT),
-           move(-4 - 18 * frame, 10, outlined(stroke("M0-8H-40A11 11 0 1 1-30-24M4 4H-66A10 10 0 1 1-60-14M0 16H-34A10 10 0 1 0-25 30", TEAL, 5), width=2.5)))
+    sprite(f"Ph18_BlowAni_{frame}.png", 260, 130, blowing(40, 0, 58, 42 + 18 * frame))
 sprite("Ph18_Blow.png", 170, 64, title("Blow", 46, TEAL))
