@@ -27,6 +27,7 @@ class Clip(NamedTuple):
     talk: tuple
     blinks: tuple
     move: float
+    eased: bool = True
 
 
 def clip(seconds, poses=None, talk=False, blinks=None, move=0.4):
@@ -46,6 +47,12 @@ def clip(seconds, poses=None, talk=False, blinks=None, move=0.4):
         blinks = [seconds * (index + 0.6) / count for index in range(count)]
     talk = (0.05, seconds - 0.05) if talk is True else talk
     return Clip(seconds, tuple(sorted(poses.items())), talk, tuple(blinks), move)
+
+
+def flow(seconds, pose_at, rate=8):
+    """A clip of unbroken motion: `pose_at(time)` is asked `rate` times a second, and joined without easing."""
+    times = [step / rate for step in range(round(seconds * rate))]
+    return clip(seconds, {time: pose_at(time) for time in times}, move=seconds)._replace(eased=False)
 
 
 def skeleton(name, cast, animations, density=1.5):
@@ -103,7 +110,9 @@ def _posing(scene, member, clip):
                 before = keys[-1].value
                 if keys[-1].time == start:
                     keys.pop()
-                if channel[0] == "rotate" and abs(value - before) > 175:
+                if not clip.eased:
+                    keys.append(Key(start, before))
+                elif channel[0] == "rotate" and abs(value - before) > 175:
                     # The engine turns the shorter way, which would fold a joint backwards.
                     keys += [Key(start, before, (0.5, 0, 1, 1)),
                              Key((start + end) / 2, (before + value) / 2, (0, 0, 0.5, 1))]

@@ -14,7 +14,7 @@ HOPEFUL = LOVING(left=HOLDING, right=AT_BACK, tilt=3, nod=-0.3)
 EXPECTANT = LOVING | CLASPED(tilt=-3, nod=0.3)
 OFFERING = PLEASED(left=reach(-22 * SCALE, 440 * SCALE, "hold", aim=100, flip=True), lean=5)
 TAKING = AMAZED(left=reach(22 * SCALE, 436 * SCALE, "hold", aim=100, flip=True), right=ON_HEART)
-PROUD = LOVING(left=IN_POCKET, right=ON_HEART, mouth="grin")
+PROUD = LOVING(left=AT_BACK, right=ON_HEART, mouth="grin")
 TOUCHED = LOVING(left=hand(66, -78, "hold", aim=140, elbow=(52, -88), flip=True), right=ON_HEART, mouth="grin", blush=1)
 SEEN, UNSEEN = Pose(alpha=1), Pose(alpha=0)
 
@@ -29,21 +29,24 @@ def idle(seconds, his=Pose(), hers=Pose(), she_has_it=False, glance=False):
             "Her rose": clip(seconds, SEEN if she_has_it else UNSEEN)}
 
 
-skeleton("pose 15", {
+CAST = {
     "boy": Figure(ALBERT_EVENING, HOPEFUL, at=(-112 * SCALE, 0), mirrored=True, scale=SCALE),
     "girl": Figure(MARIA_EVENING, EXPECTANT, at=(112 * SCALE, 0), scale=SCALE),
     "His rose": Prop(ROSE, held=("boy", "left")),
     "Her rose": Prop(ROSE, UNSEEN, held=("girl", "left")),
-}, {
+}
+skeleton("pose 15", CAST, {
     "B_R_Idle": idle(2),
     "B_R_Idle_EB": idle(2.95, glance=True),
     "G_R_Idle": idle(2, PROUD, TOUCHED, she_has_it=True),
     "G_R_Idle_EB": idle(2.95, PROUD, TOUCHED, she_has_it=True, glance=True),
+    # It ends as it starts, for chapter 17 loops it: each time he finds a fresh rose behind his back.
     "Pose15": {
-        "boy": clip(4, {0.6: OFFERING, 1.7: PROUD | HAPPY, 4: PROUD}),
-        "girl": clip(4, {0.5: AMAZED, 1: TAKING, 1.7: TOUCHED | HAPPY(emote="hearts", tilt=8, swish=3),
-                         2.6: TOUCHED | HAPPY(emote="hearts", tilt=-7, swish=-3), 3.5: TOUCHED, 4: TOUCHED}),
-        "His rose": clip(4, {1.2: UNSEEN, 4: UNSEEN}, move=0.1),
-        "Her rose": clip(4, {1.15: SEEN, 4: SEEN}, move=0.1),
+        "boy": clip(5, {0: PROUD, 0.6: HOPEFUL, 1.3: OFFERING, 2.4: PROUD | HAPPY, 4: PROUD}),
+        "girl": clip(5, {0: TOUCHED, 0.4: EXPECTANT, 1.1: AMAZED, 1.7: TAKING,
+                         2.4: TOUCHED | HAPPY(emote="hearts", tilt=8, swish=3),
+                         3.3: TOUCHED | HAPPY(emote="hearts", tilt=-7, swish=-3), 4.2: TOUCHED}),
+        "His rose": clip(5, {0: UNSEEN, 0.45: SEEN, 1.9: UNSEEN}, move=0.1),
+        "Her rose": clip(5, {0: SEEN, 0.15: UNSEEN, 1.85: SEEN}, move=0.15),
     },
 }, density=0.9)

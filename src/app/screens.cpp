@@ -25,6 +25,9 @@
 #include "chapters/journey/tyre_repair/puncture_view.h"
 #include "chapters/proposal/close_up/propose_zoom_view.h"
 #include "chapters/proposal/room/propose_view.h"
+#include "chapters/proposal/dance/dance_view.h"
+#include "chapters/proposal/photo/photoshoot_view.h"
+#include "chapters/proposal/poses/couple_poses.h"
 #include "frontend/level_screen.h"
 #include "frontend/loading_screen.h"
 #include "frontend/main_screen.h"
@@ -83,6 +86,9 @@ void fillCatalogue() {
   add<RingTheBell_View>("RingTheBell_View");
   add<CandleFindView>("CandleFindView");
   add<Phase18_ProposeZoomView>("Phase18_ProposeZoomView", [] { game.whichLevel = 17; });
+  add<Phase18_ProposeView2>("Phase18_ProposeView2");
+  add<DanceView>("DanceView");
+  add<PhotoshootView>("PhotoshootView");
 }
 
 void prepareDirectStart(std::string_view className) {

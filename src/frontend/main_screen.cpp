@@ -37,7 +37,7 @@ constexpr std::array<Twinkler, 3> kTwinklers{
 void addStageLights(Node& screen) {
   createSprite(screen, "Ph18_LayerEffect.png", winCentre(), 2);
   createSprite(screen, "MS_Rays.png", {293, 860}, 2).setAnchor({0.5f, 1}).run(sway(1, -5));
-  addDanceFloorLights(screen);
+  addDanceFloorLights(screen, {0, 40});
   for (const auto& [picture, position] : kTwinklers) {
     const float shown = randomBetween(1, 2);
     const float gone = randomBetween(1, 2);

@@ -53,16 +53,19 @@ std::optional<Image> Image::decode(std::string_view bytes, std::string& reason) 
 }
 
 bool Image::savePng(const std::filesystem::path& path) const {
-  // Room for pixels that do not compress at all, with the format's own overhead.
-  std::string bytes(pixels.size() * 5 + static_cast<std::size_t>(height) + 4096, '\0');
-  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> memory(
-      SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-  const Surface surface = surfaceOver(*this);
-  if (!surface || IMG_SavePNG_RW(surface.get(), memory.get(), 0) != 0) {
-    logError("{}: cannot be encoded: {}", path.string(), SDL_GetError());
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(width);
+  png.height = static_cast<png_uint_32>(height);
+  png.format = PNG_FORMAT_RGBA;
+  png.flags = PNG_IMAGE_FLAG_FAST;
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+  std::string bytes(size, '\0');
+  if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels.data(), 0, nullptr)) {
+    logError("{}: cannot be encoded: {}", path.string(), static_cast<const char*>(png.message));
     return false;
   }
-  bytes.resize(static_cast<std::size_t>(SDL_RWtell(memory.get())));
+  bytes.resize(size);
   return replaceFile(path, bytes);
 }
 

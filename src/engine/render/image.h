@@ -27,7 +27,8 @@ struct Image {
   Color& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
   Color at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 
-  /// Writes an 8-bit RGBA PNG, replacing `path` in one step. A failure is logged and gives false.
+  /// Writes an 8-bit RGBA PNG, replacing `path` in one step. A failure is logged and gives false. Any
+  /// thread may call it.
   [[nodiscard]] bool savePng(const std::filesystem::path& path) const;
 };
 

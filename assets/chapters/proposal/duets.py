@@ -1,0 +1,88 @@
+"""Words for posing the two together, and for making skeletons and thumbnails of the result.
+
+A *duet* is a function from a time in seconds to a cast, as `couple` makes one, at the rigs' own size.
+"""
+
+import math
+from dataclasses import replace
+
+import kit
+from characters import *
+from characters.couples import couple
+from characters.gestures import *
+from characters.poses import STANDING
+from pack.parts import Drawing
+
+_SHADOW = Prop(Drawing(kit.contact_shadow(0, -6, 520, 64, 0.4), (-262, -40, 262, 28)))
+_HIS_GRIP, _HER_GRIP = 30, 24  # from the wrist to the middle of the fingers
+
+
+def wave(time, period, late=0):
+    """A sine from -1 to 1."""
+    return math.sin(2 * math.pi * (time - late) / period)
+
+
+def ramp(time, start, end):
+    """Eases from 0 at `start` to 1 at `end`."""
+    return (1 - math.cos(math.pi * min(1, max(0, (time - start) / (end - start))))) / 2
+
+
+def swell(time, start, end, ease):
+    """Rises to 1 after `start` and is back at 0 by `end`, taking `ease` seconds each way."""
+    return ramp(time, start, start + ease) - ramp(time, end - ease, end)
+
+
+def _fingers_at(x, y, aim, grip, towards, side, shape, more):
+    wrist = x - towards * grip * math.sin(math.radians(aim)), y + grip * math.cos(math.radians(aim))
+    return Pose(**{side: reach(*wrist, shape, aim=aim if side == "left" else -aim, **more)})
+
+
+def his_hand(x, y, aim, side="left", shape="hold", **more):
+    """Puts the middle of his fingers on a point. They point down at `aim` 0, her way at 90 and up at 180."""
+    return _fingers_at(x, y, aim, _HIS_GRIP, 1, side, shape, more)
+
+
+def her_hand(x, y, aim, side="left", shape="hold", **more):
+    """The same for her; at 90 they point his way."""
+    return _fingers_at(x, y, aim, _HER_GRIP, -1, side, shape, more)
+
+
+def facing_leg(x, hip, lift=0, bend=0):
+    """A leg seen from the front, under a hip at x = `hip`: its knee gives by `bend` to the right."""
+    return foot(x, lift, toe=lift * 1.5, knee=((x + hip) / 2 + bend, 174 + lift))
+
+
+def held(drawing, box, by, side="left", **more):
+    return Prop(Drawing(drawing, box), held=(by, side), **more)
+
+
+def _resized(member, scale):
+    if isinstance(member, Prop):
+        if member.held:
+            return member
+        x, y = member.pose.get("at", (0, 0))
+        return replace(member, pose=member.pose(at=(x * scale, y * scale), scale=member.pose.get("scale", 1) * scale))
+
+    def point(xy):
+        return xy and (xy[0] * scale, xy[1] * scale)
+
+    pose = Pose(**STANDING) | member.pose
+    arms = {side: pose[side]._replace(wrist=point(pose[side].wrist), elbow=point(pose[side].elbow))
+            for side in ("left", "right") if pose[side].in_scene}
+    return replace(member, pose=pose(step=point(pose["step"]), **arms), at=point(member.at), scale=scale)
+
+
+def duet_skeleton(name, duets, scale, seconds=4, rate=4):
+    """Declares a skeleton with one looping animation for each of {name: duet}; all have the same cast."""
+    def staged(duet, time):
+        return {who: _resized(member, scale) for who, member in {"shadow": _SHADOW, **duet(time)}.items()}
+
+    cast = staged(next(iter(duets.values())), 0)
+    skeleton(name, cast, {title: {who: flow(seconds, lambda time: staged(duet, time)[who].pose, rate) for who in cast}
+                          for title, duet in duets.items()}, density=1)
+
+
+def thumbnail(name, cast, colour, centre=(0, 470), scale=0.2, flip=False):
+    """A tile of the side panel, with the point `centre` of the cast in its middle."""
+    kit.sprite(name, 122, 148, kit.card(122, 148, kit.heart(0, 0, 104, kit.WHITE, opacity=0.55), kit.move(
+        0, 0, still(cast, -centre[0] * scale, centre[1] * scale, scale), flip=flip), colour=colour))
