@@ -28,6 +28,7 @@
 #include "chapters/proposal/dance/dance_view.h"
 #include "chapters/proposal/photo/photoshoot_view.h"
 #include "chapters/proposal/poses/couple_poses.h"
+#include "chapters/proposal/room/propose_view.h"
 #include "frontend/level_screen.h"
 #include "frontend/loading_screen.h"
 #include "frontend/main_screen.h"

@@ -29,7 +29,9 @@ const Walkthrough kDance(18, [](Playthrough& play) {
 TEST(Dance, IsPlayedFromIntroductionToCompletion) {
   Playthrough play({.scene = "DanceView"});
   kDance(play);
-  EXPECT_EQ(play.traced("sound Wow...Nice choice.mp3") + play.traced("sound Wow.mp3") + play.traced("sound nice.mp3"), 3);
+  EXPECT_EQ(play.traced("sound Wow...Nice choice.mp3") + play.traced("sound Wow.mp3") +
+                play.traced("sound nice.mp3"),
+            3);
 }
 
 TEST(Dance, DoneComesWithTheFirstPickAndEachThumbnailGivesItsDance) {

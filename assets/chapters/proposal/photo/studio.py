@@ -90,6 +90,6 @@ sprite("Photoshoot_Frame.png", 830, 660,
            box(0, 15, 782, 606, hearts(CREAM, lighten(BLUSH, 0.2), 26), 21), box(0, 25, 722, 544, GOLD, 15)),
        shadowed(mirrored(move(-366, 296, posy())), move(-366, -256, posy(), rotate=90), dy=2, soft=2),
        move(0, -282, banner(420, 66, "Maria & Albert")), mirrored(glossy_heart(-296, -272, 36, RED, -14)))
-sprite("Photoshoot_Close.png", 84, 84, round_button(84, RED, icon("close")))
+sprite("Photoshoot_Close.png", 84, 84, round_button(84, RED, icon("cross")))
 sprite("Photoshoot_Share.png", 84, 84, round_button(84, TEAL, stroke("M14,-16 L-14,0 L14,16", WHITE, 5),
                                                     [circle(x, y, 9, WHITE) for x, y in ((14, -16), (-14, 0), (14, 16))]))

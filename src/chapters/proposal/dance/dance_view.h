@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chapters/proposal/celebration_scene.h"
 #include "chapters/common/thumb_panel.h"
+#include "chapters/proposal/celebration_scene.h"
 
 namespace kh {
 

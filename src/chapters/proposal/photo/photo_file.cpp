@@ -8,7 +8,9 @@
 namespace kh {
 namespace {
 
-std::filesystem::path photoPath() { return std::filesystem::absolute(files().writableFolder()) / "Image_Save.png"; }
+std::filesystem::path photoPath() {
+  return std::filesystem::absolute(files().writableFolder()) / "Image_Save.png";
+}
 
 }  // namespace
 

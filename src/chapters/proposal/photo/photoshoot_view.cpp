@@ -8,10 +8,18 @@
 namespace kh {
 namespace {
 
-constexpr std::array<Vec2, 9> kBalloons{
-    {{808, 354}, {111, 460}, {238, 324}, {99, 284}, {143, 117}, {792, 547}, {219, 538}, {931, 464}, {881, 142}}};
-constexpr std::array kPraise{"beautiful.mp3",     "excellent.mp3", "fabulous.mp3", "fantastic.mp3", "nice!!.mp3",
-                             "outstanding!!.mp3", "perfect!!.mp3", "superb.mp3",   "Wow.mp3"};
+constexpr std::array<Vec2, 9> kBalloons{{{808, 354},
+                                         {111, 460},
+                                         {238, 324},
+                                         {99, 284},
+                                         {143, 117},
+                                         {792, 547},
+                                         {219, 538},
+                                         {931, 464},
+                                         {881, 142}}};
+constexpr std::array kPraise{"beautiful.mp3", "excellent.mp3", "fabulous.mp3",
+                             "fantastic.mp3", "nice!!.mp3",    "outstanding!!.mp3",
+                             "perfect!!.mp3", "superb.mp3",    "Wow.mp3"};
 
 constexpr Vec2 kCamera{583, 180};
 constexpr Rect kCameraArea{402, 194, 215, 150};
@@ -22,7 +30,8 @@ void addStudio(Node& screen) {
   createSprite(screen, "Photoshoot_Bg.png", winCentre());
   for (int index = 0; const Vec2 place : kBalloons) {
     createSprite(screen, getFormatedString("PhotoShoot_Ballon_%d.png", index + 1), place)
-        .run(forever(sequence(delay(0.2f * static_cast<float>(index)), scaleTo(0.2f, 0.9f), scaleTo(0.2f, 1))));
+        .run(forever(
+            sequence(delay(0.2f * static_cast<float>(index)), scaleTo(0.2f, 0.9f), scaleTo(0.2f, 1))));
     ++index;
   }
   createSprite(screen, "Photoshoot_Strip.png", winCentre());
@@ -31,7 +40,8 @@ void addStudio(Node& screen) {
 }  // namespace
 
 PhotoshootView::PhotoshootView()
-    : CelebrationScene({.chapter = 19, .screenName = "Kindleheart : PhotoshootView", .tapSound = kSoftTapSound}),
+    : CelebrationScene(
+          {.chapter = 19, .screenName = "Kindleheart : PhotoshootView", .tapSound = kSoftTapSound}),
       cameraHint_(add<HintAnimation>(1001)),
       poseHint_(add<HintAnimation>(100)),
       done_(createSprite(*this, "Setting_Done.png", {winSize().width - 70 + game.I5_Width, 700}, 50)) {

@@ -30,13 +30,14 @@ constexpr std::array<CouplePose, 9> kPoses{{
     {"pose 19", {421, 88}, {-0.5f, 0.5f}, "Pose"},
 }};
 
-constexpr std::array kPraise{"Such a lovely couple!.mp3", "They are so romantic.mp3", "Made for each other.mp3",
-                             "Love is in the air.mp3"};
+constexpr std::array kPraise{"Such a lovely couple!.mp3", "They are so romantic.mp3",
+                             "Made for each other.mp3", "Love is in the air.mp3"};
 
 }  // namespace
 
 Phase18_ProposeView2::Phase18_ProposeView2()
-    : ChapterScene({.chapter = 17, .screenName = "Kindleheart : Phase18_ProposeView2", .tapSound = kSoftTapSound}),
+    : ChapterScene(
+          {.chapter = 17, .screenName = "Kindleheart : Phase18_ProposeView2", .tapSound = kSoftTapSound}),
       particles_(add<ParticleSetup>(100)),
       hint_(add<HintAnimation>(100)),
       pauseHotSpot_(add<PauseHotSpot>(PauseHotSpot::kZ)),
