@@ -6,10 +6,11 @@ from kit import *
 
 litter("Ph3", snack_packet(), crushed_can(), banana_peel(), apple_core(), paper_ball())
 
-# Long enough to show beside Maria, who stands before one corner.
-sprite("Ph2_MainDust_1.png", 230, 140, corner_cobweb())
+# Two webs: Maria stands before the right-hand corner, and the outer one shows beside her.
+sprite("Ph2_MainDust_1.png", 280, 140, move(-115, -70, corner_cobweb()), move(76, -6, move(0, 0, hanging_cobweb(), scale=(-0.94, 0.94))))
+ON_THE_WALL = (4, 5)
 for n, (w, h) in enumerate(((96, 84), (92, 92), (140, 64), (116, 68), (130, 66), (104, 70), (104, 76), (110, 60)), 4):
-    sprite(f"Ph2_MainDust_{n}.png", w, h, dust(w, h, n))
+    sprite(f"Ph2_MainDust_{n}.png", w, h, (smudge if n in ON_THE_WALL else dust)(w, h, n))
 
 sprite("Ph2_FLoorDust_1.png", 130, 66, mud(130, 66, 1))
 sprite("Ph2_FLoorDust_2.png", 150, 66, mud(150, 66, 5))

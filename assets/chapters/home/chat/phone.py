@@ -9,14 +9,10 @@ def message_icon(colour, ink):
     return join(box(0, -2, 40, 30, colour, 12), polygon([(-10, 10), (0, 10), (-12, 19)], colour, 1.5), (circle(x, -2, 3, ink) for x in (-10, 0, 10)))
 
 
-def bubble(name, w, colour, tail):
-    """The game's text starts at the picture's very left edge, so that side is kept pale and square."""
-    body = w - (12 if tail > 0 else 0)
-    paint = linear(lighten(colour, 0.72), colour, angle=90)
-    point = (polygon([(body - 8, 12), (w - 2, 12), (body - 8, 30)], colour, 1.5) if tail > 0
-             else polygon([(1, 62), (16, 62), (1, 73)], lighten(colour, 0.7), 1))
-    picture(name, w, 76, shadowed(point,
-                                  path(f"M5 9H{body - 17}q16 0 16 16V53q0 16-16 16H0V14q0-5 5-5Z", paint), dy=1.5, soft=0.8, opacity=0.3))
+def bubble(name, colour, tail):
+    """Its tail is at the lower left, or with a `tail` of -1 at the lower right."""
+    shape = "M-85-29H89q14 0 14 14V17q0 14-14 14H-85q-6 0-9-3q-4 4-9 3q4-4 4-12V-15q0-14 14-14Z"
+    sprite(name, 212, 76, shadowed(move(0, 0, path(shape, linear(lighten(colour, 0.4), colour)), scale=(tail, 1)), dy=1.5, soft=0.8, opacity=0.3))
 
 
 background("P6_BG.png", desk(
@@ -37,17 +33,17 @@ sprite("P6_ContactBtn.png", 84, 100, move(0, -17, shadowed(
 cutout("P6_MobileWhiteBg.png", 608.84, 414.95, 426, 484, at(X, Y, box(0, 0, W + 4, H + 4, hearts("#fffdfb", "#fdf0f2", 44)),
        rect(-W / 2 - 2, -H / 2 - 2, W + 4, 20, BERRY), status_bar()))
 cutout("P6_MobileContactpanel.png", 534.96, 618.61, 276, 44, at(X, 618.61, box(0, 0, W + 4, 46, soft(ROSE)), move(106, 0, message_icon(WHITE, ROSE), scale=0.7)))
-cutout("P6_MobileMsgNamePanel.png", 544.95, 584.67, 296, 46, at(
-    X, 584.67, box(0, 0, W + 4, 48, soft(TEAL)), circle(106, 5.5, 16.5, WHITE), circle(106, 5.5, 15, MINT),
-    portrait(Figure(ALBERT), 106, 5.5, 15), circle(76, 6, 4.5, lighten(LEAF, 0.3))))
+cutout("P6_MobileMsgNamePanel.png", 544.95, 584.67, 296, 54, at(
+    X, 584.67, box(0, 0, W + 4, 48, soft(TEAL)), circle(106, 6, 15.5, WHITE), circle(106, 6, 14, MINT),
+    portrait(Figure(ALBERT), 106, 6, 14), circle(76, 6, 4.5, lighten(LEAF, 0.3))))
 
 picture("P6_MobileContactListpanel.png", 244, 76, shadowed(rect(1, 3, 242, 63, linear(WHITE, lighten(BLUSH, 0.6), angle=90), 11, stroke=BLUSH, stroke_width=1.5),
                                                            dy=1.5, soft=1, opacity=0.2))
 sprite("P6_text_icon.png", 76, 56, move(14, -3, circle(0, 0, 22, soft(AQUA)), move(0, 0, message_icon(WHITE, TEAL), scale=0.68)))
 
-bubble("LeftChatBox.png", 208, mix(BLUSH, ROSE, 0.15), tail=1)
-bubble("RightChatBox.png", 200, mix(SKY, MINT, 0.4), tail=-1)
-sprite("P6_MessageLaughEmoji.png", 36, 24, prop("face-with-tears-of-joy", 6, -1, 20))
+bubble("LeftChatBox.png", mix(BLUSH, ROSE, 0.15), tail=-1)
+bubble("RightChatBox.png", mix(SKY, MINT, 0.4), tail=1)
+sprite("P6_MessageLaughEmoji.png", 56, 24, prop("face-with-tears-of-joy", 17, -1, 19))
 sprite("P6_MessageCryEmoji.png", 44, 52, prop("loudly-crying-face", 0, -5, 40))
 sprite("P6_MessageSadEmoji.png", 44, 52, prop("pensive-face", 0, -5, 40))
 sprite("P6_MessageNext.png", 116, 116, round_button(116, LEAF, icon("next")))

@@ -31,6 +31,17 @@ def dust(w, h, seed):
                  for across in (-0.22, 0.04, 0.25)))
 
 
+def smudge(w, h, seed):
+    """Dust on something upright, where no fluff would lie: a grey film with a grubby handprint."""
+    chance = random.Random(seed)
+    grub = darken(DUST, 0.4)
+    fingers = (move(0, 6, box(0, -12 - reach / 2, 7, reach, grub, 3.5), rotate=turn)
+               for turn, reach in ((-72, 14), (-26, 21), (-5, 24), (16, 22), (38, 16)))
+    return join(blur(4, blob(_ragged(w - 10, h - 10, chance, bite=0.2), lighten(DUST, 0.15), opacity=0.78)),
+                scatter(-0.4 * w, -0.4 * h, 0.8 * w, 0.8 * h, 26, lambda x, y, luck: circle(x, y, luck.uniform(0.8, 2), grub), seed),
+                fade(0.8, move(0, 5, ellipse(0, 9, 13, 12, grub), fingers, rotate=chance.choice((-16, 14)))))
+
+
 def _web(spokes, haze, drop):
     """Spun from the origin along `spokes` (reach, angle); its spider hangs between the two points of `drop`."""
     ends = [polar(*spoke) for spoke in spokes]
@@ -47,9 +58,8 @@ def _web(spokes, haze, drop):
 
 
 def corner_cobweb():
-    """Spun across the top left corner of a box 230 by 140."""
-    return move(-115, -70, _web(((226, 91), (204, 102), (166, 116), (134, 136), (124, 158), (136, 179)), (0, 0),
-                                [(184, 39), (184, 100)]))
+    """Spun across a corner at the origin, about 130 to the right and down."""
+    return _web(((136, 91), (120, 110), (112, 132), (116, 156), (132, 179)), (0, 0), [(66, 72), (66, 106)])
 
 
 def hanging_cobweb():

@@ -11,7 +11,11 @@ def _things(prefix, *rows):
 
 
 _things("Ph4_FoodItemObj", ("teapot", 74), ("popcorn", 72), ("cup-with-straw", 70), ("tropical-drink", 64), ("hot-beverage", 50),
-        ("cupcake", 50), ("shortcake", 62), ("pizza", 64), ("doughnut", 50))
+        ("cupcake", 50), ("shortcake", 62))
+for n, (name, size) in enumerate((("pizza", 70), ("doughnut", 56)), 8):
+    sprite(f"Ph4_FoodItemObj_{n}.png", size + 36, size, contact_shadow(0, 14, size + 34, 30, 0.4),
+           ellipse(0, 7, size / 2 + 14, 0.33 * size, AQUA), ellipse(0, 4, size / 2 + 14, 0.33 * size, WHITE),
+           ellipse(0, 4, size / 2 + 4, 0.25 * size, lighten(MINT, 0.4)), move(0, -1, prop(name, 0, 0, size), scale=(1, 0.66)))
 
 BACK = (((76, 76), move(0, 33, standing("radio", 0, 0, 68))),
         ((110, 132), move(0, 60, vase_of("sunflower", 116, ROSE))),
@@ -44,8 +48,9 @@ sprite("Ph4_Pillow-Right.png", 104, 104, loose(move(0, 3, FALLEN)))
 litter("Ph4", banana_peel(), paper_ball(), crushed_can(PINE), snack_packet(PLUM), apple_core())
 
 sprite("Ph4_MainDust_1.png", 140, 140, hanging_cobweb())
+ON_THE_CURTAINS = (4, 5)
 for n, (w, h) in enumerate(((92, 88), (88, 92), (96, 62), (100, 58), (104, 72), (130, 84), (140, 62)), 4):
-    sprite(f"Ph4_MainDust_{n}.png", w, h, dust(w, h, 20 + n))
+    sprite(f"Ph4_MainDust_{n}.png", w, h, (smudge if n in ON_THE_CURTAINS else dust)(w, h, 20 + n))
 
 sprite("Ph4_FloorDust_1.png", 160, 66, mud(160, 66, 3))
 sprite("Ph4_FloorDust_2.png", 140, 76, mud(140, 76, 8))

@@ -32,8 +32,14 @@ def droplet(x, y, chance):
 
 
 def foam(x, y, chance):
-    return move(x, y, (circle(*polar(chance.uniform(4, 27), angle), chance.uniform(7, 17), radial(WHITE, WHITE, MINT, centre=(0.4, 0.35), r=0.7))
-                       for angle in spread(0, 315, 8)))
+    """A patch of lather with soap bubbles on it."""
+    def soap_bubble(x, y, r):
+        return move(x, y, circle(0, 0, r, radial((WHITE, 0.35), (SKY, 0.55, 0.7), (LILAC, 0.7)), stroke=WHITE, stroke_width=1.2),
+                    ellipse(-0.35 * r, -0.4 * r, 0.26 * r, 0.18 * r, WHITE))
+
+    lather = [(chance.uniform(-30, 30), chance.uniform(-15, 15), chance.uniform(8, 17)) for _ in range(12)]
+    return move(x, y, (circle(dx, dy + 3, r, lighten(SKY, 0.3)) for dx, dy, r in lather), (circle(dx, dy, r, WHITE) for dx, dy, r in lather),
+                (soap_bubble(*polar(chance.uniform(8, 34), angle), chance.uniform(3, 11)) for angle in spread(0, 300, 6)))
 
 
 def air_bubble(x, y, chance):
@@ -44,7 +50,15 @@ def air_bubble(x, y, chance):
 
 
 def scratch(x, y, chance):
-    return move(x, y, (line(-22 + 5 * i, 7 * i, 26 - 4 * i, 7 * i - 3, WHITE, 1.2, opacity=0.7) for i in range(3)), rotate=chance.uniform(-60, 30))
+    """A scuffed patch with a few gouges across it, each tapering to both ends."""
+    def gouge(offset, reach):
+        bow, shift = chance.uniform(-9, -3), chance.uniform(-12, 12)
+        shape = f"M{-reach:.1f} 0Q0 {bow - 3.2:.1f} {reach:.1f} 0Q0 {bow + 3.2:.1f} {-reach:.1f} 0Z"
+        return move(shift, offset, move(0, 1.6, path(shape, INK, opacity=0.7)), path(shape, WHITE, opacity=0.92), rotate=chance.uniform(-6, 6))
+
+    return move(x, y, ellipse(0, -3, 52, 26, radial((WHITE, 0.2), (WHITE, 0))),
+                (gouge(offset, chance.uniform(24, 54)) for offset in (-10, 0, 10)),
+                line(-14, -20, 10, 18, WHITE, 1, opacity=0.55), rotate=chance.choice((-52, -35, -20, 28, 46)))
 
 
 background("PhoneClean_BG.png", desk(
@@ -63,8 +77,8 @@ cutout("PhoneClean_Dust1.png", 599, 444, 432, 560, on_phone(
     solid(scatter(-125, -245, 250, 500, 10, lambda x, y, chance: splat(x, y, chance.uniform(14, 36), mix(MUD, WALNUT, chance.random()), chance), seed=3),
           depth=3, shine=0.25)))
 cutout("PhoneClean_Dust2.png", 581, 478, 396, 624, on_phone(box(0, 0, 300, 560, MINT, opacity=0.25)),
-       at(X, Y, shadowed(scatter(-112, -228, 224, 460, 24, foam, seed=2), dy=2, soft=2, colour=TEAL)))
-cutout("PhoneClean_Dust3.png", 606, 459, 416, 460, on_screen(scatter(-100, -180, 200, 360, 8, scratch)))
+       at(X, Y, shadowed(scatter(-104, -228, 208, 460, 22, foam, seed=2), dy=2, soft=2, colour=TEAL)))
+cutout("PhoneClean_Dust3.png", 606, 459, 416, 460, on_screen(scatter(-92, -178, 184, 356, 8, scratch)))
 cutout("PhoneClean_Dust4.png", 585, 480, 404, 628,
        on_phone(blur(5, scatter(-130, -230, 260, 470, 7, lambda x, y, chance: ellipse(x, y, 62, 44, SKY, opacity=0.3), seed=4))),
        at(X, Y, scatter(-124, -228, 248, 470, 36, droplet, seed=6)))
@@ -72,7 +86,7 @@ cutout("PhoneClean_Dust4.png", 585, 480, 404, 628,
 # It never gets beyond half its opacity, so it is drawn thick.
 _SWIRL = curve((side * 84, y) for side, y in zip((-1, 1) * 5, spread(-170, 170, 9)))
 cutout("PhoneClean_CreamOnPhone.png", 537, 441, 278, 430,
-       on_screen(box(0, 0, W, H, CREAM, opacity=0.3), stroke(_SWIRL, BLUSH, 50), stroke(_SWIRL, WHITE, 38)))
+       on_screen(box(0, 0, W, H, CREAM, opacity=0.18), stroke(_SWIRL, BLUSH, 46), stroke(_SWIRL, WHITE, 36)))
 cutout("PhoneClean_ScreenGaurd1.png", 536, 441, 276, 430,
        on_screen(box(0, 0, W, H, linear((SKY, 0.3), (AQUA, 0.1))), sheen(-W / 2, -H / 2, W, H, 0.2),
                  box(0, 0, W - 5, H - 5, "none", 8, stroke=WHITE, stroke_width=2, opacity=0.6), sparkle(92, -166, 17), sparkle(70, -138, 8)))
