@@ -15,6 +15,7 @@ constexpr Vec2 kScreen{540, 440};
 constexpr std::string_view kUp = "CommonNext.png";
 constexpr std::string_view kDown = "CommonPrevious.png";
 constexpr std::string_view kWater = "PhoneClean_Dust4.png";
+constexpr std::string_view kScratches = "PhoneClean_Dust3.png";
 constexpr std::string_view kHand = "IndicationHand.png";
 constexpr std::string_view kNext = "P6_MessageNext.png";
 
@@ -63,8 +64,10 @@ void cleanUpToStickers(Playthrough& play) {
   useTool(play, 1, "water");
   useTool(play, 2, "spray");
   useTool(play, 1, "dirt");
+  EXPECT_EQ(opacityOf(play, kScratches), 255);
   useTool(play, 3, "cream");
   useTool(play, 4, "glass");
+  EXPECT_FALSE(play.shows(kScratches));
   play.wait(0.4);
   play.snap("second-page-hint");
   turnPage(play, kDown);

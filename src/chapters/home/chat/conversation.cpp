@@ -59,8 +59,13 @@ constexpr float kFirstBubbleY = 1092.54f;
 constexpr float kPitch = 65.89f;
 constexpr std::size_t kBubblesInView = 4;
 
+/// Keeps the text clear of its bubble's rounded left edge.
+constexpr double kTextInset = 12;
+
 /// A text of three lines sits lower, to fit its bubble.
-Vec2 placeOf(std::string_view text) { return {3.29, std::ranges::count(text, '\n') == 2 ? 35.71 : 40.71}; }
+Vec2 placeOf(std::string_view text) {
+  return {3.29 + kTextInset, std::ranges::count(text, '\n') == 2 ? 35.71 : 40.71};
+}
 
 }  // namespace
 

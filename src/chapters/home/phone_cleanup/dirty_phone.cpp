@@ -30,17 +30,16 @@ constexpr Size kGlassGrip{100, 100};
 
 DirtyPhone::DirtyPhone(Node& scene)
     : wallpaper_(createSprite(scene, "PhoneClean_wallpaper.png", {535, 441}, 5)),
+      scratches_(createSprite(scene, "PhoneClean_Dust3.png", {606, 459})),
       cream_(createSprite(scene, "PhoneClean_CreamOnPhone.png", {537, 441})),
       airBubbles_(createSprite(scene, "PhoneClean_ScreenGaurd2.png", {540, 444})),
       glass_(createSprite(scene, "PhoneClean_ScreenGaurd1.png", {536, 441})),
       dirt_(createSprite(scene, "PhoneClean_Dust1.png", {599, 444})),
       remover_(createSprite(scene, "PhoneClean_Dust2.png", {581, 478})),
-      scratches_(createSprite(scene, "PhoneClean_Dust3.png", {606, 459})),
       water_(createSprite(scene, "PhoneClean_Dust4.png", {585, 480})),
       collider_(createSprite(scene, "Pencil_Brush.png", OffscreenPosition, 10000)) {
   createSprite(scene, "PhoneClean_Phone.png", kCentre, -1);
-  for (Sprite* hidden : {&wallpaper_, &airBubbles_, &glass_, &scratches_, &collider_})
-    hidden->setVisible(false);
+  for (Sprite* hidden : {&wallpaper_, &airBubbles_, &glass_, &collider_}) hidden->setVisible(false);
   cream_.setOpacity(0);
   remover_.setOpacity(0);
   collider_.setScale(1.5f);
@@ -67,8 +66,9 @@ bool DirtyPhone::wipeDirt() { return rubOff(remover_, {&dirt_}); }
 bool DirtyPhone::rubInCream() {
   creamHits_ += cover();
   cream_.setOpacity(creamHits_ * kCreamStrength);
+  scratches_.setOpacity(255 - cream_.opacity());
   if (creamHits_ < kCheckpoints) return false;
-  cream_.run(fadeOut(1));
+  for (Sprite* layer : {&cream_, &scratches_}) layer->run(fadeOut(1));
   return true;
 }
 

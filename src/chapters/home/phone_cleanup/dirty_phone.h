@@ -42,12 +42,12 @@ class DirtyPhone {
   bool rubOff(Sprite& layer, std::initializer_list<Sprite*> alongWith = {});
 
   Sprite& wallpaper_;
+  Sprite& scratches_;
   Sprite& cream_;
   Sprite& airBubbles_;
   Sprite& glass_;
   Sprite& dirt_;
   Sprite& remover_;
-  Sprite& scratches_;
   Sprite& water_;
   Sprite& collider_;
   std::vector<Sprite*> checkpoints_;
