@@ -22,6 +22,16 @@ void binAllRubbish(Playthrough& play) {
   play.wait(2.5);
 }
 
+// Watches the hand go from the bed to the shelf, then drags as it did.
+void followTheHand(Playthrough& play) {
+  constexpr std::string_view kHand = "IndicationHand.png";
+  constexpr Vec2 kFingertip{-42, 32};
+  play.waitUntil([&] { return play.shows(kHand) && play.centreOf(kHand).x < 130; }, "the hand to arrive");
+  const Vec2 to = play.centreOf(kHand) + kFingertip;
+  play.waitUntil([&] { return play.shows(kHand) && play.centreOf(kHand).x > 700; }, "the hand to set out");
+  play.drag(play.centreOf(kHand) + kFingertip, to);
+}
+
 void rubAway(Playthrough& play, std::string_view icon, Vec2 reach, std::initializer_list<Vec2> stains,
              int moves) {
   play.down(play.centreOf(icon));
@@ -56,7 +66,9 @@ const Walkthrough kBedroom(1, [](Playthrough& play) {
   play.expectTrace("sound Put all the things properly in its place.mp3");
   play.snap("book");
 
-  play.drag(play.centreOf("Ph2_Pillow_6.png"), kFingerAtShelf);
+  play.drag(play.centreOf("Ph2_Pillow_6.png"), {300, 300});
+  EXPECT_TRUE(play.shows("Ph2_Pillow_6.png")) << "let go short of the shelf, it is back on the bed";
+  followTheHand(play);
   for (int pillow = 1; pillow <= 5; ++pillow) {
     play.wait(0.5);
     if (pillow <= 2) play.snap("pillows");

@@ -19,7 +19,7 @@ constexpr RubbishBin::Layout kRubbish{.lyingPicture = "Ph3_DurtMoveWithShadow_%d
                                       .landing = {611, 223},
                                       .ghostLanding = {613, 224},
                                       .arrow = {610, 283},
-                                      .z = {.lying = 4, .back = 5, .front = 10, .arrow = 11, .carried = 40}};
+                                      .z = {.lying = 4, .back = 5, .front = 10, .carried = 40}};
 
 constexpr Stain kDust[] = {
     {"Ph2_MainDust_1.png", {172, 642}},
@@ -55,6 +55,7 @@ constexpr CleaningTools::Layout kCleaning{.tools = kTools,
                                           .slideSeconds = 0.35f,
                                           .leaveSeconds = 0.5f,
                                           .releasePause = 0.5f,
+                                          .rubSound = CleaningTools::RubSound::StopsWithTool,
                                           .panelZ = 10,
                                           .ghostZ = 20};
 
@@ -68,7 +69,7 @@ Phase2_HouseCleanUp::Phase2_HouseCleanUp()
       pillows_(*this, [this] { admire(); }),
       book_(*this, [this] { pillows_.offer(); }),
       tools_(*this, kCleaning, [this] { offerBook(); }),
-      rubbish_(*this, kRubbish, [this] { offerTools(); }) {
+      rubbish_(*this, kRubbish, add<HintAnimation>(11), [this] { offerTools(); }) {
   addSettingPanel(100).moveMenuToTopRight();
   Create_PlayArea();
   introduce();
@@ -90,6 +91,11 @@ void Phase2_HouseCleanUp::ViewStart() {
   after(0.5f, [this] {
     perform(maria(), {"Pointing_House_Decoration", "Pointing_House_Decoration", "Idle"});
   });
+}
+
+void Phase2_HouseCleanUp::explain(std::string_view voice) {
+  HouseworkScene::explain(voice);
+  maria().addAnimation(kActingTrack, "Idle");
 }
 
 void Phase2_HouseCleanUp::offerTools() {

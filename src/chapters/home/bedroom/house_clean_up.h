@@ -13,6 +13,9 @@ class Phase2_HouseCleanUp : public HouseworkScene, public Creatable<Phase2_House
  public:
   Phase2_HouseCleanUp();
 
+  /// Here she also rests after it.
+  void explain(std::string_view voice) override;
+
  private:
   void ViewStart() override;
   bool onTouchesBegan(Vec2 point) override;

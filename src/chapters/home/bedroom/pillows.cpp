@@ -28,10 +28,12 @@ Pillows::Pillows(HouseworkScene& scene, std::function<void()> onTidy)
 void Pillows::offer(std::size_t index) { pillows_.offer(index, 65, 0.2f); }
 
 bool Pillows::tap(Vec2 point) {
-  const std::optional<std::size_t> tapped = pillows_.tap(point);
+  const std::optional<std::size_t> tapped = pillows_.thingAt(point);
   if (!tapped) return false;
   scene_.handHint().HideHint();
+  TapButtonSound();
   scene_.Touch_Method(0.2f);
+  pillows_.putInPlace(*tapped);
   if (*tapped == 0) {
     for (std::size_t other = 1; other < pillows_.size(); ++other) offer(other);
     scene_.handHint().ShowTapHintHand(kPillows[1].position, 0, 0.2f);

@@ -137,7 +137,7 @@ void CleaningTools::release() {
 void CleaningTools::putBack(Tool& tool, float pauseSeconds) {
   held_ = nullptr;
   slidePanelTo(0);
-  audio().stopEffect(game.TagSFX);
+  if (layout_.rubSound == RubSound::StopsWithTool) audio().stopEffect(game.TagSFX);
   scene_.Touch_Method(pauseSeconds);
   scene_.ShowUI();
   tool.ghost.setOpacity(0);

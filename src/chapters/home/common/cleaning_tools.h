@@ -56,6 +56,8 @@ struct PanelTool {
 class CleaningTools {
  public:
   enum class Edge { Left, Right };
+  /// What becomes of the rubbing sound when the tool goes back.
+  enum class RubSound { StopsWithTool, PlaysOut };
 
   struct Layout {
     std::span<const PanelTool> tools;
@@ -70,6 +72,7 @@ class CleaningTools {
     float leaveSeconds;
     /// Seconds that touch stays off when a tool is let go.
     float releasePause;
+    RubSound rubSound;
     int panelZ;
     int ghostZ;
   };

@@ -35,7 +35,7 @@ void HouseworkScene::hideObjectHints() {
 }
 
 void HouseworkScene::explain(std::string_view voice) {
-  perform(maria(), {"Lipsing_1", "Idle"});
+  perform(maria(), {"Lipsing_1"});
   playVoice(voice);
 }
 

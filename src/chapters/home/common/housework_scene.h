@@ -21,7 +21,7 @@ class HouseworkScene : public ChapterScene {
   void hideObjectHints();
 
   /// Maria says a line.
-  void explain(std::string_view voice);
+  virtual void explain(std::string_view voice);
   /// About one time in five, Maria praises the player.
   void AppreciationVocal();
 

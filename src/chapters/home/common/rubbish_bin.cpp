@@ -12,11 +12,12 @@ constexpr Vec2 kAboveFinger{0, 80};
 
 }  // namespace
 
-RubbishBin::RubbishBin(HouseworkScene& scene, const Layout& layout, std::function<void()> onFull)
+RubbishBin::RubbishBin(HouseworkScene& scene, const Layout& layout, HintAnimation& arrow,
+                       std::function<void()> onFull)
     : scene_(scene),
       layout_(layout),
       onFull_(std::move(onFull)),
-      arrow_(scene.add<HintAnimation>(layout.z.arrow)),
+      arrow_(arrow),
       back_(createSprite(scene, "Ph2_DustbinDown.png", layout.bin, layout.z.back)),
       front_(createSprite(scene, "Ph2_DustbinFront.png", layout.bin, layout.z.front)),
       ghost_(createSprite(scene, "", OffscreenPosition, 50)) {

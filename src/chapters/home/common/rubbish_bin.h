@@ -15,7 +15,6 @@ class RubbishBin {
     int lying;
     int back;
     int front;
-    int arrow;
     int carried;
   };
 
@@ -38,8 +37,9 @@ class RubbishBin {
     Depths z;
   };
 
-  /// `onFull` is called as the last item goes in and the bin starts to leave.
-  RubbishBin(HouseworkScene& scene, const Layout& layout, std::function<void()> onFull);
+  /// `arrow` points into the bin while an item is held. `onFull` is called as the last item goes in and the
+  /// bin starts to leave.
+  RubbishBin(HouseworkScene& scene, const Layout& layout, HintAnimation& arrow, std::function<void()> onFull);
 
   /// Slides the bin in after a second, and starts the demonstration after its own delay.
   void bringIn(float demonstrationDelay);

@@ -9,22 +9,22 @@ void TidyUp::offer(std::size_t index, float arrowHeight, float delaySeconds) {
                                          Bob::Down);
 }
 
-std::optional<std::size_t> TidyUp::tap(Vec2 point) {
+std::optional<std::size_t> TidyUp::thingAt(Vec2 point) const {
   const auto thing = std::ranges::find_if(things_, [point](const Thing& each) {
     return each.state == State::Offered && each.sprite.contains(point);
   });
   if (thing == things_.end()) return std::nullopt;
-  const auto index = static_cast<std::size_t>(thing - things_.begin());
-  const Place& place = thing->place;
+  return static_cast<std::size_t>(thing - things_.begin());
+}
 
-  thing->state = State::Placed;
-  TapButtonSound();
+void TidyUp::putInPlace(std::size_t index) {
+  auto& [sprite, place, state] = things_.at(index);
+  state = State::Placed;
   scene_.AppreciationVocal();
-  if (!place.picture.empty()) thing->sprite.setPicture(place.picture);
-  thing->sprite.setPosition(place.position).setRotation(place.rotation);
+  if (!place.picture.empty()) sprite.setPicture(place.picture);
+  sprite.setPosition(place.position).setRotation(place.rotation);
   scene_.objectHint(index).HideArrowHint();
   scene_.particles().ResetParticle(Burst::ToolComplete, place.position);
-  return index;
 }
 
 bool TidyUp::isDone() const {

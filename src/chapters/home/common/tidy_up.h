@@ -26,8 +26,9 @@ class TidyUp {
   /// After the delay an arrow bobs `arrowHeight` above the thing.
   void offer(std::size_t index, float arrowHeight, float delaySeconds);
 
-  /// Puts the first offered thing at `point` in its place, and answers its number.
-  std::optional<std::size_t> tap(Vec2 point);
+  /// The first thing at `point` that is on offer.
+  std::optional<std::size_t> thingAt(Vec2 point) const;
+  void putInPlace(std::size_t index);
   bool isDone() const;
 
  private:

@@ -24,18 +24,17 @@ constexpr Furniture kFurniture[] = {{"Ph4_BacksideTable.png", {284, 344}, kRoomZ
                                     {"Ph4_Table.png", {655, 124}, 20}};
 
 constexpr Vec2 kRubbishItems[] = {{982, 138}, {334, 256}, {884, 192}, {963, 235}, {457, 163}};
-constexpr RubbishBin::Layout kRubbish{
-    .lyingPicture = "Ph4_DurtMoveWithShadow_%d.png",
-    .carriedPicture = "Ph4_DurtMoveWithoutShadow_%d.png",
-    .items = kRubbishItems,
-    .bin = {-325, 152},
-    .slideIn = 600,
-    .slideOut = -500,
-    .mouth = {259, 210, 83, 22},
-    .landing = {300, 221},
-    .ghostLanding = {299, 229},
-    .arrow = {299, 282},
-    .z = {.lying = 35, .back = 35, .front = 36, .arrow = 40, .carried = 50}};
+constexpr RubbishBin::Layout kRubbish{.lyingPicture = "Ph4_DurtMoveWithShadow_%d.png",
+                                      .carriedPicture = "Ph4_DurtMoveWithoutShadow_%d.png",
+                                      .items = kRubbishItems,
+                                      .bin = {-325, 152},
+                                      .slideIn = 600,
+                                      .slideOut = -500,
+                                      .mouth = {259, 210, 83, 22},
+                                      .landing = {300, 221},
+                                      .ghostLanding = {299, 229},
+                                      .arrow = {299, 282},
+                                      .z = {.lying = 35, .back = 35, .front = 36, .carried = 50}};
 
 constexpr Stain kDust[] = {
     {"Ph4_MainDust_1.png", {178, 660}, {1, 1}, kDustZ},
@@ -72,6 +71,7 @@ constexpr CleaningTools::Layout kCleaning{.tools = kTools,
                                           .slideSeconds = 0.3f,
                                           .leaveSeconds = 0.4f,
                                           .releasePause = 0.33f,
+                                          .rubSound = CleaningTools::RubSound::PlaysOut,
                                           .panelZ = 40,
                                           .ghostZ = 31};
 
@@ -87,9 +87,10 @@ Phase4_FindThePhone::Phase4_FindThePhone()
       // On the setting panel, so that the two hide and show together.
       hintButton_(createSprite(addSettingPanel(100), "P10_HintBtn.png",
                                Vec2(winSize().width, winSize().height) + Vec2(game.I5_Width - 60, -70))),
+      roomHint_(add<HintAnimation>(40)),
       clutter_(*this),
-      spotlight_(*this, handHint(), clutter_.phone().position()),
-      rubbish_(*this, kRubbish, [this] { offerTools(); }),
+      spotlight_(*this, roomHint_, clutter_.phone()),
+      rubbish_(*this, kRubbish, roomHint_, [this] { offerTools(); }),
       tools_(*this, kCleaning, [this] { offerTidyUp(); }),
       tidyUp_(*this) {
   Create_PlayArea();
@@ -171,6 +172,14 @@ void Phase4_FindThePhone::offerTidyUp() {
   for (std::size_t thing = 0; thing < tidyUp_.size(); ++thing) tidyUp_.offer(thing, 70, 1);
 }
 
+void Phase4_FindThePhone::tidy(Vec2 point) {
+  const std::optional<std::size_t> thing = tidyUp_.thingAt(point);
+  if (!thing) return;
+  tidyUp_.putInPlace(*thing);
+  TapButtonSound();
+  if (tidyUp_.isDone()) celebrate();
+}
+
 void Phase4_FindThePhone::celebrate() {
   DisableTouch();
   run(sequence(
@@ -189,13 +198,12 @@ bool Phase4_FindThePhone::onTouchesBegan(Vec2 point) {
   }
   // If the last finger went up unheard, during a pause, this one carries on with what it held.
   if (rubbish_.isHolding() || tools_.isHolding()) return true;
-  if (tools_.pick(point) || rubbish_.pick(point)) return true;
-  if (tidyUp_.tap(point) && tidyUp_.isDone()) celebrate();
+  if (!tools_.pick(point) && !rubbish_.pick(point)) tidy(point);
   return true;
 }
 
 void Phase4_FindThePhone::onTouchesMoved(Vec2 point) {
-  if (stage_ == Stage::Search) spotlight_.drag(point);
+  spotlight_.drag(point);
   rubbish_.drag(point);
   tools_.drag(point);
 }

@@ -32,10 +32,13 @@ class Phase4_FindThePhone : public HouseworkScene, public Creatable<Phase4_FindT
   void thankForPhone();
   void offerTools();
   void offerTidyUp();
+  void tidy(Vec2 point);
   void celebrate();
 
   PauseHotSpot& pauseHotSpot_;
   Sprite& hintButton_;
+  /// Shared by the spotlight and the bin.
+  HintAnimation& roomHint_;
   Clutter clutter_;
   Spotlight spotlight_;
   RubbishBin rubbish_;

@@ -17,7 +17,7 @@ constexpr float kNearEnough = 40;
 
 }  // namespace
 
-Spotlight::Spotlight(Node& room, HintAnimation& hint, Vec2 target)
+Spotlight::Spotlight(Node& room, HintAnimation& hint, const Node& target)
     : hint_(hint),
       target_(target),
       dark_(createSprite(room, "CandleFind_BlackTransparent.png", winCentre(), kDarkZ)),
@@ -41,9 +41,9 @@ void Spotlight::drag(Vec2 point) {
   if (!grabbed_) return;
   dark_.setPosition({std::clamp(point.x, kLeftmost, kRightmost), point.y});
   handle_.setPosition(dark_.position() + kHandleOffset);
-  onTarget_ = distance(handle_.position(), target_) < kNearEnough;
+  onTarget_ = distance(handle_.position(), target_.position()) < kNearEnough;
   if (onTarget_) {
-    hint_.BlinkHint(target_ + Vec2(35, -50));
+    hint_.BlinkHint(target_.position() + Vec2(35, -50));
   } else {
     hint_.HideHint();
   }

@@ -9,11 +9,12 @@ namespace kh {
 class Spotlight {
  public:
   /// `hint` shows how to drag the light, and blinks at `target` while the light rests there.
-  Spotlight(Node& room, HintAnimation& hint, Vec2 target);
+  Spotlight(Node& room, HintAnimation& hint, const Node& target);
 
   void demonstrate();
 
-  /// Once a touch has begun on the light, it follows every drag, wherever that begins.
+  /// Once a touch has begun on the light, it follows every drag, wherever that begins; and every move
+  /// off the target clears the hint layer, even after `switchOff`.
   void grab(Vec2 point);
   void drag(Vec2 point);
   bool isOnTarget() const { return onTarget_; }
@@ -23,7 +24,7 @@ class Spotlight {
 
  private:
   HintAnimation& hint_;
-  Vec2 target_;
+  const Node& target_;
   Sprite& dark_;
   /// Never seen: its box is where the light is grabbed.
   Sprite& handle_;
