@@ -90,7 +90,7 @@ TEST(ProposalCloseUp, IsPlayedFromTheRibbonToTheLastLine) {
   Playthrough play(kCloseUp);
   playProposalCloseUp(play);
   play.tapOn(kNext);
-  play.wait(0.6);
+  play.expectTrace("sendScreen Kindleheart : Phase18_ProposeView2", 1.2);
   EXPECT_EQ(play.traced("sound ribbon tap.mp3"), 1);
   EXPECT_EQ(play.traced("sound gift box open tap.mp3"), 8);
   EXPECT_EQ(play.traced("sound I love you, too Maria.mp3"), 1);

@@ -84,7 +84,12 @@ void Confession::StoryAction() {
   const Typed typed = kLines[step_].typed;
   lineClock_.stopAllActions();
   panel_.showSpeaker(line.speaker);
-  SettingPanel::PlayVocallll(line.voiceFile(), kBreath);
+  if (step_ == 0) {
+    // The transition may still be the running scene, and would take a delayed line away with it.
+    playVoice(lineClock_, line.voiceFile(), kBreath);
+  } else {
+    SettingPanel::PlayVocallll(line.voiceFile(), kBreath);
+  }
   if (typed == Typed::AtOnce) panel_.textChange(line.text, line.seconds);
   lineClock_.after(kBreath, [this] { talk(); });
 
