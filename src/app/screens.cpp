@@ -6,6 +6,7 @@
 #include "chapters/beauty/dressup/dressup_view.h"
 #include "chapters/beauty/makeup/makeup_view.h"
 #include "chapters/beauty/models/dressup_character.h"
+#include "chapters/beauty/spa/spa_view.h"
 #include "chapters/dinner/blackout/candle_find_view.h"
 #include "chapters/dinner/door_bell/ring_the_bell_view.h"
 #include "chapters/dinner/eating/food_eating_view.h"
@@ -72,6 +73,7 @@ void fillCatalogue() {
   add<PhoneCleanupView>("PhoneCleanupView");
   add<Phase6_MessageView>("Phase6_MessageView");
   add<Phase3_HouseDecoration>("Phase3_HouseDecoration");
+  add<SpaView>("SpaView");
   add<MakeupView>("MakeupView");
   add<DressupView>("DressupView");
   add<Phase10_KetNWalletFindView>("Phase10_KetNWalletFindView");

@@ -143,13 +143,18 @@ def eyelashes(n):
                          below and _lashes(LOWER_LID, -1, 0.42, below, (2, 3, 3.2), thickness * 0.55, 0.3, colour)))
 
 
-def shut_eyes(n):
-    """Closed eyes that wear eyelashes `n`, to be laid over the open ones."""
+def closed_lashes(n):
+    """One closed eye that wears eyelashes `n`, for `both_eyes`."""
     first, count, lengths, thickness, sweep, _, colour = EYELASHES[n]
-    return lids() + both_eyes(
+    return join(
         brush("M-10,-4 C-5,-10 6,-10.6 12.6,-5", SKIN_EDGE, 0, 0.6, 0, opacity=0.4),
         _lashes(SHUT_LID, -1, first, count, [0.8 * length for length in lengths], thickness, sweep, colour, n == _JEWELLED),
         brush(_SHUT + "Q16,0 18,-2", LASH, 0.3, 1.8, 2.2, 2, 0))
+
+
+def shut_eyes(n):
+    """Closed eyes that wear eyelashes `n`, to be laid over the open ones."""
+    return lids() + both_eyes(closed_lashes(n))
 
 
 # Eyebrows: the line from the inner end, its widths, and the colour.

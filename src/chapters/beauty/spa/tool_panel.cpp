@@ -64,6 +64,7 @@ ToolPanel::ToolPanel() {
   forward_->setAnchor({0.5f, 1});
   back_ = &createSprite(*this, "CommonNext.png", {109, 652});
   back_->setAnchor({0.5f, 0});
+  createSprite(*this, "CommonPanelHideBTN.png", OffscreenPosition).setAnchor({1, 0.5f});
   lightArrows();
 }
 
