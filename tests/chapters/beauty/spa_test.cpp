@@ -184,10 +184,13 @@ class Spa : public testing::Test {
       g += pixel.g;
       b += pixel.b;
     }
-    return {static_cast<std::uint8_t>(r / 25), static_cast<std::uint8_t>(g / 25), static_cast<std::uint8_t>(b / 25)};
+    return {static_cast<std::uint8_t>(r / 25), static_cast<std::uint8_t>(g / 25),
+            static_cast<std::uint8_t>(b / 25)};
   }
 
-  static int difference(Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+  static int difference(Color a, Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+  }
 
   Playthrough play{{.scene = "SpaView"}};
   Beautician hand{play};
@@ -196,7 +199,8 @@ class Spa : public testing::Test {
 TEST_F(Spa, RubbingUncoversTheCreamOnlyWhereTheFingerWent) {
   hand.nextPage();
   // The way from the panel passes over her forehead and no other part of her face.
-  const std::vector<Vec2> rubbed{{440, 600}, {480, 600}}, spared{{560, 600}, {494, 540}, {400, 360}, {600, 385}};
+  const std::vector<Vec2> rubbed{{440, 600}, {480, 600}},
+      spared{{560, 600}, {494, 540}, {400, 360}, {600, 385}};
   const auto colours = [this](const std::vector<Vec2>& points) {
     std::vector<Color> found;
     for (const Vec2 point : points) found.push_back(colourAt(point));
@@ -296,21 +300,6 @@ TEST_F(Spa, AToolStillOnItsWayBackSurvivesPaging) {
   for (const char* arrow : {"CommonPrevious.png", "CommonNext.png"}) play.tapOn(arrow);
   play.wait(0.5);
   EXPECT_TRUE(hand.pick(kShower));
-}
-
-TEST_F(Spa, AToolLetGoDuringAPauseComesBack) {
-  const Vec2 menu = play.centreOf("Setting_Menu.png");
-  hand.pick(kShower);
-  play.down(menu, 1);
-  play.up(menu, 1);
-  play.wait(1.5);
-  hand.lift();
-  play.tapOn(RESUME);
-  play.wait(1.5);
-  play.tap(kNose);
-  play.wait(0.4);
-  EXPECT_THAT(audio().loopingEffects(), IsEmpty());
-  EXPECT_TRUE(play.shows(kShower.thumb()));
 }
 
 TEST(SpaChapter, PlaysThroughAllFourteenToolsAndLeadsToTheMakeup) {

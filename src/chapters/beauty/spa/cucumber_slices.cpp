@@ -20,8 +20,9 @@ CucumberSlices::CucumberSlices(SpaView& spa) : Treatment(spa) {
 
 void CucumberSlices::use(SpaTool tool, FingerMove /*move*/) {
   const Rect inHand = spa_.moveTool(tool).boundingBox();
-  const auto free = std::ranges::find_if(
-      slices_, [&](const Sprite* slice) { return !slice->isVisible() && inHand.intersects(slice->boundingBox()); });
+  const auto free = std::ranges::find_if(slices_, [&](const Sprite* slice) {
+    return !slice->isVisible() && inHand.intersects(slice->boundingBox());
+  });
   if (free == slices_.end()) return;
 
   (*free)->setVisible(true);

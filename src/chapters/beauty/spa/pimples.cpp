@@ -24,7 +24,9 @@ Pimples::Pimples(SpaView& spa) : Treatment(spa) {
   }
 }
 
-Pimples::Stage Pimples::stageTreatedBy(SpaTool tool) { return tool == Swab ? Stage::Popped : Stage::Untouched; }
+Pimples::Stage Pimples::stageTreatedBy(SpaTool tool) {
+  return tool == Swab ? Stage::Popped : Stage::Untouched;
+}
 
 bool Pimples::anyIs(Stage stage) const { return std::ranges::count(pimples_, stage, &Pimple::stage) > 0; }
 

@@ -45,7 +45,8 @@ FaceRubbing::FaceRubbing(SpaView& spa) : Treatment(spa), brush_(textures().get("
   SpaFace& face = spa.face();
   for (HintAnimation*& ring : rings_) ring = &face.add<HintAnimation>(SpaFace::kHairZ);
   for (int n = 1; const SpaTool tool : kDirtRemovers)
-    dirt_[tool] = &createSprite(face, getFormatedString("SpaDirtyMask%d.png", n++), {547, 485}, SpaFace::kSkinZ);
+    dirt_[tool] =
+        &createSprite(face, getFormatedString("SpaDirtyMask%d.png", n++), {547, 485}, SpaFace::kSkinZ);
   for (int n = 1; const SpaTool tool : kCreams) {
     cream_[tool] = &createSprite(face, getFormatedString("SpaMask%d.png", n++), {520, 455}, SpaFace::kSkinZ);
     cream_[tool]->setVisible(false);

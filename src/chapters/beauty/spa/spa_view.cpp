@@ -81,7 +81,8 @@ void SpaView::createGliter() {
   for (const Vec2 point : kGlitter) {
     Skeleton& glitter = createSkeletonAnimation(*this, "Gliter.json", "Gliter.atlas", 1, point);
     glitter.setScale(0.9f);
-    glitter.run(forever(sequence(delay(randomBetween(1.5f, 2.5f)), SkSetAnimation::create(glitter, "gliter_1"))));
+    glitter.run(
+        forever(sequence(delay(randomBetween(1.5f, 2.5f)), SkSetAnimation::create(glitter, "gliter_1"))));
   }
 }
 
@@ -101,17 +102,12 @@ Treatment& SpaView::treatmentOf(SpaTool tool) {
     case CleansingCream:
     case DarkSpotCream:
     case DarkCircleRemover:
-    case WhiteningCream:
-      return rubbing_;
+    case WhiteningCream: return rubbing_;
     case PimpleRemover:
-    case Swab:
-      return pimples_;
-    case Tweezers:
-      return eyebrows_;
-    case Cucumber:
-      return cucumber_;
-    default:
-      return water_;
+    case Swab: return pimples_;
+    case Tweezers: return eyebrows_;
+    case Cucumber: return cucumber_;
+    default: return water_;
   }
 }
 
@@ -123,7 +119,7 @@ void SpaView::ViewStart() {
 }
 
 bool SpaView::onTouchesBegan(Vec2 /*point*/) {
-  // Still in hand if the last finger was lifted while the game was paused.
+  // Still in hand if the end of the last touch went unheard.
   if (inHand_) ToolEnds(active_);
   if (panel_.turnPage(touch())) {
     ResetTool();

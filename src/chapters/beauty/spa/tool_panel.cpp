@@ -70,7 +70,9 @@ ToolPanel::ToolPanel() {
 
 void ToolPanel::addSlot(SpaTool tool) {
   const Thumb& look = kThumbs[tool];
-  const auto picture = [tool](int layer) { return fmt::format("SpaTool{}_{}.png", pictureNumber(tool), layer); };
+  const auto picture = [tool](int layer) {
+    return fmt::format("SpaTool{}_{}.png", pictureNumber(tool), layer);
+  };
   const bool inFront = look.second == Second::Taken;
   Sprite& thumb = createSprite(*this, picture(1), look.place);
   Sprite& second = createSprite(thumb, picture(2), thumb.size().centre(), inFront ? 1 : -1);

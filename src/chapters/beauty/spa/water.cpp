@@ -10,11 +10,12 @@ namespace {
 using enum SpaTool;
 
 constexpr Vec2 kDropPoints[] = {
-    {394, 580}, {420, 612}, {433, 576}, {464, 619}, {461, 574}, {484, 595}, {519, 605}, {558, 612}, {545, 567},
-    {504, 555}, {475, 552}, {475, 496}, {516, 513}, {498, 468}, {462, 437}, {508, 433}, {483, 409}, {429, 417},
-    {379, 428}, {382, 389}, {424, 381}, {415, 346}, {446, 311}, {480, 294}, {456, 287}, {516, 311}, {506, 294},
-    {548, 320}, {516, 371}, {516, 412}, {517, 444}, {551, 425}, {565, 401}, {596, 376}, {600, 412}, {628, 433},
-    {619, 396}, {641, 364}, {616, 353}, {598, 327}, {571, 322}, {578, 583}, {565, 612}, {566, 639}, {598, 610}};
+    {394, 580}, {420, 612}, {433, 576}, {464, 619}, {461, 574}, {484, 595}, {519, 605}, {558, 612},
+    {545, 567}, {504, 555}, {475, 552}, {475, 496}, {516, 513}, {498, 468}, {462, 437}, {508, 433},
+    {483, 409}, {429, 417}, {379, 428}, {382, 389}, {424, 381}, {415, 346}, {446, 311}, {480, 294},
+    {456, 287}, {516, 311}, {506, 294}, {548, 320}, {516, 371}, {516, 412}, {517, 444}, {551, 425},
+    {565, 401}, {596, 376}, {600, 412}, {628, 433}, {619, 396}, {641, 364}, {616, 353}, {598, 327},
+    {571, 322}, {578, 583}, {565, 612}, {566, 639}, {598, 610}};
 
 // What each tool must reach for its time to count.
 constexpr Rect kShowerTarget{500, 400, 350, 400};
@@ -42,7 +43,8 @@ WaterAndSteam::WaterAndSteam(SpaView& spa) : Treatment(spa) {
     drops_.push_back(&drop);
   }
   const auto addJet = [&](SpaTool tool, std::string_view file, Vec2 nozzle) {
-    return jets_[tool] = &AddParticle(spa.moveTool(tool), file, nozzle, Emission::Stopped, WhenDone::Stay, -1);
+    return jets_[tool] =
+               &AddParticle(spa.moveTool(tool), file, nozzle, Emission::Stopped, WhenDone::Stay, -1);
   };
   for (const SpaTool tool : {FirstShower, SecondShower})
     addJet(tool, "Shower_Particle.plist", {63, 1323})->setScaleX(-1);
@@ -103,7 +105,8 @@ void WaterAndSteam::tick(SpaTool tool) {
 
 void WaterAndSteam::puff() {
   if (!playUnlessBusy(spa_.soundTimer(), "spray.mp3", 0.51f)) return;
-  AddParticle(spa_.moveTool(Spray), "SpaSprayParticle.plist", {46, 218}, Emission::Running, WhenDone::Remove, -1);
+  AddParticle(spa_.moveTool(Spray), "SpaSprayParticle.plist", {46, 218}, Emission::Running, WhenDone::Remove,
+              -1);
 }
 
 void WaterAndSteam::shower(SpaTool tool, Vec2 finger) {
