@@ -25,7 +25,6 @@
 #include "chapters/journey/race/car_race_view.h"
 #include "chapters/journey/tyre_repair/puncture_view.h"
 #include "chapters/proposal/close_up/propose_zoom_view.h"
-#include "chapters/proposal/room/propose_view.h"
 #include "chapters/proposal/dance/dance_view.h"
 #include "chapters/proposal/photo/photoshoot_view.h"
 #include "chapters/proposal/poses/couple_poses.h"
