@@ -11,14 +11,12 @@ namespace kh {
 namespace {
 
 constexpr Color kMarked{100, 100, 100};
-constexpr int kActive = 255;
-constexpr int kDimmed = 150;
-constexpr int kGone = 0;
 constexpr float kTurnSeconds = 0.2f;
 
 }  // namespace
 
-PagedPanel::PagedPanel(const Look& look) : next_(addPiece(look.next)), back_(addPiece(look.back)) {
+PagedPanel::PagedPanel(const Look& look)
+    : pager_({.back = addPiece(look.back), .next = addPiece(look.next), .perPage = 1, .items = 0}) {
   addPiece(look.tray).setZ(-1);
 }
 
@@ -48,50 +46,46 @@ void PagedPanel::showRow(int row) {
     thumb->setScale(0);
   }
   row_ = row;
-  page_ = 0;
-  for (Sprite* thumb : thumbsOn(page_)) thumb->setScale(1);
-  const bool hasArrows = shownRow().layout.hasArrows;
-  next_.setOpacity(hasArrows ? kActive : kGone);
-  back_.setOpacity(hasArrows ? kDimmed : kGone);
+  const auto& [layout, thumbs] = shownRow();
+  if (layout.hasArrows) {
+    // The first page always leads on, if only to an empty one.
+    pager_.restart(layout.perPage, std::max(static_cast<int>(thumbs.size()), layout.perPage + 1));
+  } else {
+    pager_.restart(layout.perPage, 0);
+    pager_.backArrow().setOpacity(0);
+    pager_.nextArrow().setOpacity(0);
+  }
+  for (Sprite* thumb : thumbsOnShow()) thumb->setScale(1);
 }
 
 bool PagedPanel::turnPage(const Touch& touch) {
-  const auto isPressed = [&](const Sprite& arrow) {
-    return arrow.opacity() == kActive && arrow.contains(touch);
-  };
-  const bool onwards = isPressed(next_);
-  if (!onwards && !isPressed(back_)) return false;
+  const auto leaving = thumbsOnShow();
+  Sprite* arrow = pager_.press(touch);
+  if (!arrow) return false;
 
   TapSound();
-  TapEffect(onwards ? next_ : back_);
-  turnTo(page_ + (onwards ? 1 : -1));
-  next_.setOpacity(onwards && thumbsOn(page_ + 1).empty() ? kDimmed : kActive);
-  back_.setOpacity(page_ == 0 ? kDimmed : kActive);
-  return true;
-}
-
-void PagedPanel::turnTo(int page) {
-  for (Sprite* thumb : thumbsOn(page_)) {
+  TapEffect(*arrow);
+  for (Sprite* thumb : leaving) {
     thumb->stopAllActions();
     thumb->run(bounceInOut(scaleTo(kTurnSeconds, 0)));
   }
-  page_ = page;
-  for (Sprite* thumb : thumbsOn(page_)) {
+  for (Sprite* thumb : thumbsOnShow()) {
     thumb->stopAllActions();
     thumb->run(bounceInOut(sequence(delay(kTurnSeconds), scaleTo(kTurnSeconds, 1))));
   }
+  return true;
 }
 
 std::optional<int> PagedPanel::slotAt(const Touch& touch) const {
-  const auto thumbs = thumbsOn(page_);
+  const auto thumbs = thumbsOnShow();
   const auto hit = std::ranges::find_if(thumbs, [&](const Sprite* thumb) { return thumb->contains(touch); });
   if (hit == thumbs.end()) return std::nullopt;
-  return page_ * shownRow().layout.perPage + static_cast<int>(hit - thumbs.begin());
+  return pager_.page() * shownRow().layout.perPage + static_cast<int>(hit - thumbs.begin());
 }
 
 void PagedPanel::ripple() {
   float wait = 0;
-  for (Sprite* thumb : thumbsOn(page_)) {
+  for (Sprite* thumb : thumbsOnShow()) {
     thumb->run(bounceInOut(sequence(delay(wait), scaleTo(0.2f, 1.1f), scaleTo(0.1f, 1))));
     wait += 0.3f;
   }
@@ -105,10 +99,10 @@ void PagedPanel::mark(int row, int slot) {
 
 bool PagedPanel::isMarked(int slot) const { return thumb(slot).color() == kMarked; }
 
-std::span<Sprite* const> PagedPanel::thumbsOn(int page) const {
+std::span<Sprite* const> PagedPanel::thumbsOnShow() const {
   const std::span thumbs(shownRow().thumbs);
   const auto perPage = static_cast<std::size_t>(shownRow().layout.perPage);
-  const std::size_t first = std::min(static_cast<std::size_t>(page) * perPage, thumbs.size());
+  const std::size_t first = std::min(static_cast<std::size_t>(pager_.page()) * perPage, thumbs.size());
   return thumbs.subspan(first, std::min(perPage, thumbs.size() - first));
 }
 

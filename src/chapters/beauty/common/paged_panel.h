@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chapters/common/pager.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 
@@ -68,16 +69,13 @@ class PagedPanel : public Layer {
   };
 
   Sprite& addPiece(const Piece& piece);
-  void turnTo(int page);
   const Row& shownRow() const { return rows_.at(static_cast<std::size_t>(row_)); }
   /// Short or empty where the row ends.
-  std::span<Sprite* const> thumbsOn(int page) const;
+  std::span<Sprite* const> thumbsOnShow() const;
 
-  Sprite& next_;
-  Sprite& back_;
+  Pager pager_;
   std::vector<Row> rows_;
   int row_ = 0;
-  int page_ = 0;
 };
 
 }  // namespace kh

@@ -12,7 +12,6 @@ namespace {
 constexpr Vec2 kSlotPositions[] = {
     {133.38, 84.99}, {274.19, 84.99}, {415, 84.99}, {555.81, 84.99}, {696.62, 84.99}};
 constexpr int kPerPage = std::size(kSlotPositions);
-constexpr int kDimmed = 150;
 
 Sprite& addArrow(Node& panel, Vec2 position) {
   Sprite& arrow = createSprite(panel, "CommonNext.png", position);
@@ -23,7 +22,10 @@ Sprite& addArrow(Node& panel, Vec2 position) {
 }  // namespace
 
 DishPages::DishPages(Node& panel)
-    : arrows_{&addArrow(panel, {28.28, 70.34}), &addArrow(panel, {769.89, 63.5}).setFlippedY(true)} {
+    : pager_({.back = addArrow(panel, {28.28, 70.34}),
+              .next = addArrow(panel, {769.89, 63.5}).setFlippedY(true),
+              .perPage = kPerPage,
+              .items = kDishes}) {
   for (int course = 0; course < kCourses; ++course) {
     for (int dish = 0; dish < kDishes; ++dish) {
       Sprite& button =
@@ -34,31 +36,29 @@ DishPages::DishPages(Node& panel)
       dishButtons_[course][dish] = {&button, &thumb};
     }
   }
-  showPage(0);
+  showPage();
 }
 
 void DishPages::ChangePanel(int course) {
   course_ = course;
-  showPage(0);
+  pager_.rewind();
+  showPage();
 }
 
-void DishPages::showPage(int page) {
-  page_ = page;
-  arrows_[page]->setOpacity(kDimmed);
-  arrows_[1 - page]->setOpacity(255);
+void DishPages::showPage() {
   for (int course = 0; course < kCourses; ++course) {
     for (int dish = 0; dish < kDishes; ++dish) {
-      dishButtons_[course][dish].button->setScale(course == course_ && dish / kPerPage == page ? 1 : 0);
+      dishButtons_[course][dish].button->setScale(course == course_ && pager_.shows(dish) ? 1 : 0);
     }
   }
 }
 
 bool DishPages::pressArrow(const Touch& touch) {
-  const int other = 1 - page_;
-  if (!arrows_[other]->contains(touch)) return false;
+  Sprite* arrow = pager_.press(touch);
+  if (!arrow) return false;
   TapButtonSound();
-  TapEffect(*arrows_[other]);
-  showPage(other);
+  TapEffect(*arrow);
+  showPage();
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "chapters/common/pager.h"
 #include "chapters/dinner/common/table_setting.h"
 
 namespace kh {
@@ -30,13 +31,11 @@ class DishPages {
     Sprite* thumb;
   };
 
-  void showPage(int page);
+  void showPage();
 
-  /// Each leads to the page of its index.
-  std::array<Sprite*, 2> arrows_;
+  Pager pager_;
   std::array<std::array<DishButton, kDishes>, kCourses> dishButtons_{};
   int course_ = kStarter;
-  int page_ = 0;
 };
 
 }  // namespace kh

@@ -9,7 +9,6 @@ namespace kh {
 namespace {
 
 constexpr float kSlide = 350;
-constexpr int kDimmed = 150;
 
 constexpr Vec2 kCategoryPlaces[] = {{77, 601}, {77, 476}, {77, 346}, {77, 223}};
 constexpr int kPerPage = std::size(kCategoryPlaces);
@@ -28,35 +27,26 @@ void SidePanel::slideOut() { run(sequence(delay(0.3f), backIn(moveBy(0.35f, {-kS
 
 CategoryPanel::CategoryPanel()
     : SidePanel(Start::Shown),
-      lowerArrow_(createSprite(*this, "CommonPrevious.png", {79, 125})),
-      upperArrow_(createSprite(*this, "CommonNext.png", {79, 699})) {
+      pager_({.back = createSprite(*this, "CommonNext.png", {79, 699}),
+              .next = createSprite(*this, "CommonPrevious.png", {79, 125}),
+              .perPage = kPerPage,
+              .items = kHouseDecorationCategories}) {
   for (int category = 0; category < kHouseDecorationCategories; ++category) {
     Sprite& thumb = createSprite(*this, getFormatedString("Ph3_MainPanelThumb_%d.png", category + 1),
                                  kCategoryPlaces[category % kPerPage]);
-    if (category >= kPerPage) thumb.setScale(0);
+    if (!pager_.shows(category)) thumb.setScale(0);
     thumbs_[category] = &thumb;
     ticks_[category] = &createSprite(thumb, "Tick.png", thumb.size().centre() + Vec2(25, -25));
     ticks_[category]->setVisible(false);
   }
-  markPage(0);
-}
-
-void CategoryPanel::markPage(int page) {
-  page_ = page;
-  upperArrow_.setOpacity(page == 0 ? kDimmed : 255);
-  lowerArrow_.setOpacity(page == 0 ? 255 : kDimmed);
 }
 
 bool CategoryPanel::pressArrow(const Touch& touch) {
-  Sprite& arrow = page_ == 0 ? lowerArrow_ : upperArrow_;
-  if (!arrow.contains(touch)) return false;
+  Sprite* arrow = pager_.press(touch);
+  if (!arrow) return false;
   TapSound();
-  TapEffect(arrow);
-  markPage(1 - page_);
-  for (int category = 0; category < kHouseDecorationCategories; ++category) {
-    thumbs_[category]->setScale(0);
-    if (category / kPerPage == page_) thumbs_[category]->run(backOut(scaleTo(0.4f, 1)));
-  }
+  TapEffect(*arrow);
+  pager_.springUp(thumbs_);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "chapters/common/choice_row.h"
+#include "chapters/common/pager.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 #include "runtime/game_state.h"
@@ -34,13 +35,9 @@ class CategoryPanel : public SidePanel {
   void tick(int category) { ticks_[category]->setVisible(true); }
 
  private:
-  void markPage(int page);
-
-  Sprite& lowerArrow_;
-  Sprite& upperArrow_;
+  Pager pager_;
   std::array<Sprite*, kHouseDecorationCategories> thumbs_{};
   std::array<Sprite*, kHouseDecorationCategories> ticks_{};
-  int page_ = 0;
 };
 
 /// The five choices of one category, and the way back.

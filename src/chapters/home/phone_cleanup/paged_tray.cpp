@@ -23,7 +23,10 @@ ActionPtr pulsing() { return forever(sequence(scaleTo(0.2f, 1.1f), scaleTo(0.2f,
 }  // namespace
 
 PagedTray::PagedTray(std::string_view pictures, int count)
-    : upperArrow_(addAt(*this, "CommonNext.png", 690)), lowerArrow_(addAt(*this, "CommonPrevious.png", 130)) {
+    : pager_({.back = addAt(*this, "CommonNext.png", 690),
+              .next = addAt(*this, "CommonPrevious.png", 130),
+              .perPage = kPerPage,
+              .items = count}) {
   addAt(*this, "CommonPennal.png", 410, -1);
   for (int i = 0; i < count; ++i) {
     items_.push_back(&addAt(*this, getFormatedString(pictures, i + 1), kRowHeights.at(i % kPerPage)));
@@ -39,20 +42,22 @@ std::optional<int> PagedTray::itemAt(const Touch& touch) const {
 }
 
 bool PagedTray::pressArrow(const Touch& touch) {
-  const bool back = page_ > 0 && upperArrow_.contains(touch);
-  const bool forward = page_ < lastPage() && lowerArrow_.contains(touch);
-  if (!back && !forward) return false;
+  Sprite* arrow = pager_.press(touch);
+  if (!arrow) return false;
 
-  acknowledge(back ? upperArrow_ : lowerArrow_);
-  turnTo(back ? page_ - 1 : page_ + 1);
+  acknowledge(*arrow);
   for (int number = 1; number <= std::ssize(items_); ++number) {
+    item(number).stopAllActions();
     item(number).setScale(0);
     if (isOnPage(number)) item(number).run(number == beckoning_ ? pulsing() : scaleTo(0.2f, 1));
   }
   return true;
 }
 
-void PagedTray::rewind() { turnTo(0); }
+void PagedTray::rewind() {
+  pager_.rewind();
+  for (int number = 1; number <= std::ssize(items_); ++number) rest(number);
+}
 
 void PagedTray::beckonWith(int number) {
   beckoning_ = number;
@@ -67,17 +72,6 @@ void PagedTray::stopBeckoning() {
 void PagedTray::acknowledge(Node& button) {
   TapSound();
   button.run(sequence(scaleTo(0.1f, 1.1f), scaleTo(0.1f, 1)));
-}
-
-bool PagedTray::isOnPage(int number) const { return (number - 1) / kPerPage == page_; }
-
-int PagedTray::lastPage() const { return (static_cast<int>(items_.size()) - 1) / kPerPage; }
-
-void PagedTray::turnTo(int page) {
-  page_ = page;
-  upperArrow_.setOpacity(page_ > 0 ? 255 : kDimmed);
-  lowerArrow_.setOpacity(page_ < lastPage() ? 255 : kDimmed);
-  for (int number = 1; number <= std::ssize(items_); ++number) rest(number);
 }
 
 void PagedTray::rest(int number) const {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chapters/common/pager.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 
@@ -14,13 +15,13 @@ namespace kh {
 class PagedTray : public Layer {
  public:
   /// The opacity of what cannot be used at the moment.
-  static constexpr int kDimmed = 150;
+  static constexpr int kDimmed = Pager::kDimmed;
 
   /// `pictures` is a pattern such as "Thumb_%d.png".
   PagedTray(std::string_view pictures, int count);
 
   Sprite& item(int number) const { return *items_.at(static_cast<std::size_t>(number - 1)); }
-  const Sprite& lowerArrow() const { return lowerArrow_; }
+  const Sprite& lowerArrow() const { return pager_.nextArrow(); }
   /// The item under the finger, unless it is dimmed or on another page.
   std::optional<int> itemAt(const Touch& touch) const;
 
@@ -37,15 +38,11 @@ class PagedTray : public Layer {
   static void acknowledge(Node& button);
 
  private:
-  bool isOnPage(int number) const;
-  int lastPage() const;
-  void turnTo(int page);
+  bool isOnPage(int number) const { return pager_.shows(number - 1); }
   void rest(int number) const;
 
-  Sprite& upperArrow_;
-  Sprite& lowerArrow_;
+  Pager pager_;
   std::vector<Sprite*> items_;
-  int page_ = 0;
   std::optional<int> beckoning_;
 };
 
