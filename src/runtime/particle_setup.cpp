@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/particle/particle_system.h"
 #include "runtime/design.h"
+#include "runtime/factories.h"
 #include "runtime/game_state.h"
 
 namespace kh {
@@ -23,6 +24,12 @@ void burst(Node& layer, const BurstStyle& style, Vec2 point) {
 }
 
 }  // namespace
+
+void playBurst(Node& parent, Burst kind, Vec2 point, int z) {
+  const BurstStyle& style = kind == Burst::ChapterComplete ? kChapterBurst : kToolBurst;
+  AddParticle(parent, style.particles, point, Emission::Running, WhenDone::Remove, z);
+  audio().playEffect(style.sound);
+}
 
 void ParticleSetup::ResetParticle(Burst kind, Vec2 point, float delaySeconds) {
   scheduleOnce("ResetTimer", delaySeconds, [this, kind, point] { ResetTimer(kind, point); });

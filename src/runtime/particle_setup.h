@@ -11,6 +11,9 @@ enum class Burst : bool {
   ChapterComplete,
 };
 
+/// A burst with its sound, at once and at `point` whatever its kind, for a scene without the layer below.
+void playBurst(Node& parent, Burst kind, Vec2 point, int z = 500);
+
 /// The layer that celebrates with a burst of particles and its sound.
 class ParticleSetup : public Layer, public Creatable<ParticleSetup> {
  public:

@@ -154,8 +154,7 @@ void Phase16_Story::sayLine() {
 void Phase16_Story::finish() {
   stop(boy_);
   stop(girl_);
-  AddParticle(*this, "PhaseCompleteParticle.plist", winCentre(), Emission::Running, WhenDone::Remove, 500);
-  audio().playEffect("PARTICLE.mp3");
+  playBurst(*this, Burst::ChapterComplete, winCentre());
   complete({1500, 8862});
 }
 

@@ -110,8 +110,7 @@ void Phase17_FoodView::land(int course, int dish) {
 
 void Phase17_FoodView::celebrate() {
   celebrated_ = true;
-  AddParticle(*this, "PhaseCompleteParticle.plist", winCentre(), Emission::Running, WhenDone::Remove, 0);
-  audio().playEffect("PARTICLE.mp3");
+  playBurst(*this, Burst::ChapterComplete, winCentre(), 0);
   next_.run(forever(sequence(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1))));
   perform(girl_, {"Lipsing_2", "Lipsing_2"});
   playVoice("Wow!! Those choices are perfect for the dinner. I loved it. Thank you so much.mp3");

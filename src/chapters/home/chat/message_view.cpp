@@ -136,8 +136,7 @@ void Phase6_MessageView::react(Conversation::Mood mood) {
 }
 
 void Phase6_MessageView::finish() {
-  AddParticle(*this, "PhaseCompleteParticle.plist", winCentre(), Emission::Running, WhenDone::Remove, 500);
-  audio().playEffect("PARTICLE.mp3");
+  playBurst(*this, Burst::ChapterComplete, winCentre());
   maria_.setVisible(false);
   complete({1000, 8862});
 }

@@ -17,11 +17,6 @@ constexpr float kNarrationSeconds = 15.87f;
 
 constexpr Vec2 kAlbertsPocket{853.44, 393.98};
 
-void burst(Node& scene, std::string_view particles, Vec2 point, std::string_view sound) {
-  AddParticle(scene, particles, point, Emission::Running, WhenDone::Remove, 500);
-  audio().playEffect(sound);
-}
-
 }  // namespace
 
 Phase10_KetNWalletFindView::Phase10_KetNWalletFindView()
@@ -73,7 +68,7 @@ void Phase10_KetNWalletFindView::collect(Sprite& sprite, Belonging belonging) {
   sprite.run(sequence(SkZorderLocal::create(10), delay(0.5f), moveTo(0.5f, kAlbertsPocket), hide(),
                       place(OffscreenPosition)));
   perform(room_.albert(), {"Happy"});
-  burst(*this, "ToolCompleteParticle.plist", sprite.position(), "PARTICLE 1.mp3");
+  playBurst(*this, Burst::ToolComplete, sprite.position());
   list_.tickOff(belonging);
   scheduleOnce("viewComplete", 0.5f, [this] { viewComplete(); });
 }
@@ -89,7 +84,7 @@ void Phase10_KetNWalletFindView::giveHint() {
 
 void Phase10_KetNWalletFindView::viewComplete() {
   if (!list_.isComplete()) return;
-  burst(*this, "PhaseCompleteParticle.plist", winCentre(), "PARTICLE.mp3");
+  playBurst(*this, Burst::ChapterComplete, winCentre());
   after(1, [this] { complete({1000, 8862}); });
 }
 

@@ -11,9 +11,7 @@ void Workshop::hideArrows() const {
 }
 
 void Workshop::celebrate(const Node& piece) {
-  AddParticle(*piece.parent(), "ToolCompleteParticle.plist", piece.position(), Emission::Running,
-              WhenDone::Remove, 500);
-  audio().playEffect("PARTICLE 1.mp3");
+  playBurst(*piece.parent(), Burst::ToolComplete, piece.position());
 }
 
 }  // namespace kh
