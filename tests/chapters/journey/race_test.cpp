@@ -126,7 +126,11 @@ void mendTube(Playthrough& play) {
   play.expectTrace("sound Now apply strips.mp3");
   applyTool(play, "PuncturePanelTool_5.png", kStripOnSpots, 1);
   play.expectTrace("sound Blow air in the tube.mp3");
-  play.drag({640, 590}, {550, 435});
+  play.down({640, 590});
+  play.slide({640, 590}, {700, 420});
+  play.snap("pump");
+  play.slide({700, 420}, {550, 435});
+  play.up({550, 435});
   play.wait(2.2);
   play.snap("inflated");
   play.expectTrace("sound Drag the wheel in.mp3");
@@ -148,7 +152,8 @@ void putWheelOn(Playthrough& play) {
     play.wait(0.8);
   }
   play.expectTrace("sound now Close all the bolt.mp3");
-  play.wait(0.4);
+  play.wait(0.9);
+  play.snap("tighten");
   useDrill(play);
   play.waitFor("Phase12_Puncture_CarFull2.png");
   play.wait(0.4);
@@ -280,6 +285,22 @@ TEST(Race, LeavingForTheMapLeavesNoSceneBehind) {
     EXPECT_EQ(director().sceneCount(), 1u);
     EXPECT_EQ(play.traced("sendScreen Kindleheart : Phase12_PunctureView"), fromRepair ? 1 : 0);
   }
+}
+
+TEST(Race, AFingerLiftedDuringTheRepairNoLongerSteers) {
+  Playthrough play({.scene = "Phase12_CarRaceView"});
+  startRace(play);
+  steerIntoASpike(play);
+  play.waitFor("Phase12_Puncture_bg1.png");
+  play.up(kLeftSide);
+  repair(play);
+  play.waitFor(kCar);
+  clearRoad();
+  Sprite& car = firstSprite(kCar);
+  car.stopAllActions();
+  car.setX(500);
+  play.wait(0.5);
+  EXPECT_EQ(car.position().x, 500);
 }
 
 TEST(TyreRepair, ToolsComeInOrderAndKeepTheirWorkWhenLetGo) {

@@ -47,10 +47,11 @@ Cake_Bouque_Selection::Cake_Bouque_Selection()
   backButton_.setVisible(false);
   ScaleInOutEffect(backButton_);
 
+  const int comboBouquet = bouquets_.offer();
+  const int comboCake = cakes_.offer();
   createSprite(*this, "Cake_Bouque_Combo_Back.png", {615, 685});
-  createSprite(*this, getFormatedString(kBouquetStall.itemPicture, bouquets_.offer()), {510, 680})
-      .setScale(0.4f);
-  createSprite(*this, getFormatedString("Cake_Combo_%d.png", cakes_.offer()), {710, 685}).setScale(0.85f);
+  createSprite(*this, getFormatedString(kBouquetStall.itemPicture, comboBouquet), {510, 680}).setScale(0.4f);
+  createSprite(*this, getFormatedString("Cake_Combo_%d.png", comboCake), {710, 685}).setScale(0.85f);
 
   looping(albert_, "Idle_EB").setScale({-1.3f, 1.3f}).setVisible(false);
   RandomAnimation(albert_, kIdle);
@@ -101,7 +102,9 @@ void Cake_Bouque_Selection::showThumbnails(bool shown) {
 }
 
 void Cake_Bouque_Selection::checkViewComplete() {
-  if (!bouquets_.isOfferPicked() || !cakes_.isOfferPicked()) return;
+  const bool bouquetRight = bouquets_.isOfferPicked();
+  const bool cakeRight = cakes_.isOfferPicked();
+  if (!bouquetRight || !cakeRight) return;
   SettingPanel::PlayVocallll("Wow...It's a beautiful combo.mp3");
   albert_.clearTracks();
   perform(albert_, {"Normal_Lipsing", "Popup_Lipsing_2"});

@@ -47,7 +47,8 @@ void Stall::open() {
 
 bool Stall::tap(Vec2 point) {
   if (!isOpen()) return false;
-  pressArrow(previous_, page_ - 1, point) || pressArrow(next_, page_ + 1, point);
+  pressArrow(previous_, page_ - 1, point);
+  pressArrow(next_, page_ + 1, point);
   const auto chosen = std::ranges::find_if(
       items_, [&](const Item& item) { return item.number != picked_ && item.sprite.contains(point); });
   if (chosen == items_.end()) return false;
@@ -55,12 +56,11 @@ bool Stall::tap(Vec2 point) {
   return true;
 }
 
-bool Stall::pressArrow(Sprite& arrow, int page, Vec2 point) {
-  if (!hasPage(page) || !arrow.contains(point)) return false;
+void Stall::pressArrow(Sprite& arrow, int page, Vec2 point) {
+  if (!hasPage(page) || !arrow.contains(point)) return;
   TapSound();
   ScaleInOutEffectOnce(arrow);
   showPage(page);
-  return true;
 }
 
 void Stall::showPage(int page) {

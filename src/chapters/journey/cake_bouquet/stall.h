@@ -55,7 +55,7 @@ class Stall : public Layer {
   bool isOpen() const { return scale().x > 0; }
   int pageOf(const Item& item) const { return (item.number - 1) / itemsPerPage_; }
   bool hasPage(int page) const { return page >= 0 && page <= pageOf(items_.back()); }
-  bool pressArrow(Sprite& arrow, int page, Vec2 point);
+  void pressArrow(Sprite& arrow, int page, Vec2 point);
   void showPage(int page);
   void pick(const Item& chosen);
 

@@ -49,17 +49,23 @@ Phase12_CarRaceView::Phase12_CarRaceView()
                     .fingers = Fingers::Many}),
       hint_(add<HintAnimation>(1100)),
       road_(*this),
-      car_(add<PlayerCar>(2)),
+      car_(playerCar()),
       startOverlay_(add<Layer>(1000)),
       startButton_(fillStartOverlay(startOverlay_)) {
   game.isBannerHide = true;
   game.IsCompletePuncture = false;
   addSettingPanel(100).setVisible(false).setX(-kSettingPanelAside);
-  for (const float laneX : kLanes) DownGoingCar(laneX);
+  randomCar();
   demoClass::setMultiTouchOn(true);
   introduce();
   demoClass::Hide_Banner();
   scheduleEveryFrame("CheckAdMethod", CheckAdMethod);
+}
+
+PlayerCar& Phase12_CarRaceView::playerCar() { return add<PlayerCar>(2); }
+
+void Phase12_CarRaceView::randomCar() {
+  for (const float laneX : kLanes) DownGoingCar(laneX);
 }
 
 void Phase12_CarRaceView::DownGoingCar(float laneX) { traffic_.push_back(&add<TrafficCar>(3, laneX)); }
@@ -170,8 +176,7 @@ void Phase12_CarRaceView::puncture() {
 
 void Phase12_CarRaceView::callPunctureView() {
   demoClass::setMultiTouchOn(true);
-  // The player may just have left for the level map.
-  if (director().isInTransition() || director().isChangePending()) return;
+  if (isLeavingScene()) return;
   audio().stopMusic();
   racing_ = true;
   director().pushScene(Phase12_PunctureView::createScene());
@@ -185,8 +190,7 @@ void Phase12_CarRaceView::removeSpike() {
 
 void Phase12_CarRaceView::finish() {
   TouchMethod(1);
-  AddParticle(*this, "PhaseCompleteParticle.plist", winCentre(), Emission::Running, WhenDone::Remove, 100);
-  audio().playEffect("PARTICLE.mp3");
+  playBurst(*this, Burst::ChapterComplete, winCentre(), 100);
   audio().playEffect("Boy Excellent Work.mp3");
   speed_ = 0;
   car_.brake();

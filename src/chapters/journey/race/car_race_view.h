@@ -28,6 +28,8 @@ class Phase12_CarRaceView : public ChapterScene, public Creatable<Phase12_CarRac
   void onTouchesEnded(Vec2 point) override;
   void update(float seconds) override;
 
+  PlayerCar& playerCar();
+  void randomCar();
   void DownGoingCar(float laneX);
   void pressStart();
   void Start_Vocal();

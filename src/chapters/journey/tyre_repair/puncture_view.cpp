@@ -21,6 +21,8 @@ constexpr std::string_view kLaterPictures[] = {"Phase12_Puncture_Car.png",     "
 
 }  // namespace
 
+bool isLeavingScene() { return director().isInTransition() || director().isChangePending(); }
+
 Phase12_PunctureView::Phase12_PunctureView()
     : ChapterScene({.chapter = kNone,
                     .screenName = "Kindleheart : Phase12_PunctureView",
@@ -48,26 +50,19 @@ void Phase12_PunctureView::Start_Vocal() {
 
 bool Phase12_PunctureView::onTouchesBegan(Vec2 point) {
   // If the last finger went up unheard, during a pause, this one carries on with what it held.
-  if (tube_) {
-    if (!tube_->isHolding()) tube_->press(point);
-  } else if (wheel_) {
-    if (!wheel_->isHolding()) wheel_->press(point);
-  } else if (kFlatWheel.contains(point)) {
-    tapWheel();
-  }
+  if (view_ && !view_->isHolding()) view_->press(point);
+  if (!view_ && kFlatWheel.contains(point)) tapWheel();
   return true;
 }
 
 void Phase12_PunctureView::onTouchesMoved(Vec2 point) {
-  if (tube_) return tube_->drag(point);
-  if (wheel_) wheel_->drag(point);
+  if (view_ && view_->isHolding()) view_->drag(point);
 }
 
 void Phase12_PunctureView::onTouchesEnded(Vec2 /*point*/) {
   workshop_.hideArrows();
   ShowUI();
-  if (tube_) return tube_->release();
-  if (wheel_) wheel_->release();
+  if (view_ && view_->isHolding()) view_->release();
 }
 
 void Phase12_PunctureView::tapWheel() {
@@ -85,15 +80,17 @@ void Phase12_PunctureView::createPunctureZoomView() {
   wheel_.emplace(workshop_, WheelView::Events{.wheelIsOff = [this] { createPunctureLayer(); },
                                               .boltsAreTight = [this] { thankPlayer(); },
                                               .drillHasLeft = [this] { showRepairedCar(); }});
+  view_ = &*wheel_;
 }
 
 void Phase12_PunctureView::createPunctureLayer() {
-  tube_ = &add<TubeView>(20, workshop_, [this] {
-    tube_ = nullptr;
+  auto& tube = add<TubeView>(20, workshop_, [this] {
+    view_ = &*wheel_;
     car_.setPicture("Phase12_Puncture_CarFull2.png");
     wheel_->offerMendedWheel();
   });
-  tube_->start();
+  view_ = &tube;
+  tube.start();
 }
 
 void Phase12_PunctureView::thankPlayer() {
@@ -114,8 +111,7 @@ void Phase12_PunctureView::showRepairedCar() {
 }
 
 void Phase12_PunctureView::driveOn() {
-  // The player may just have left for the level map.
-  if (director().isInTransition() || director().isChangePending()) return;
+  if (isLeavingScene()) return;
   // Opened on its own, the repair has no race to go back to.
   if (director().sceneCount() == 1) {
     openScreen("Phase12_CarRaceView", kDirect);

@@ -10,6 +10,9 @@ namespace kh {
 /// Interrupted by the repair, and started again by it.
 inline constexpr std::string_view kRaceMusic = "12.mini game race music.mp3";
 
+/// Whether the player has just left for the level map. The repair must then be neither pushed nor popped.
+bool isLeavingScene();
+
 /// The tyre repair, which the race pushes over itself. It goes from the car to the wheel to the tube and
 /// back, then sets `IsCompletePuncture` and pops itself.
 class Phase12_PunctureView : public ChapterScene, public Creatable<Phase12_PunctureView> {
@@ -38,8 +41,8 @@ class Phase12_PunctureView : public ChapterScene, public Creatable<Phase12_Punct
   Sprite& car_;
   Skeleton& albert_;
   std::optional<WheelView> wheel_;
-  /// Set while the tube view takes the touches.
-  TubeView* tube_ = nullptr;
+  /// The close-up that takes the touches; none while the whole car is first shown.
+  RepairView* view_ = nullptr;
 };
 
 }  // namespace kh

@@ -75,12 +75,10 @@ void TubeView::press(Vec2 point) {
 
 void TubeView::drag(Vec2 point) {
   if (holdsPump_) return carryPump(point);
-  if (!held_) return;
   held_->setPosition(point + Vec2(0, tool_ == RepairTool::Pliers ? 0 : Workshop::wideShift() / 2));
   scene_.HideUI();
   for (Puncture& puncture : punctures_) {
-    if (held_ && puncture.takes(tool_) && puncture.isReachedBy(tool_, held_->boundingBox()))
-      useTool(puncture);
+    if (puncture.takes(tool_) && puncture.isReachedBy(tool_, held_->boundingBox())) return useTool(puncture);
   }
 }
 
@@ -88,7 +86,8 @@ void TubeView::release() {
   if (held_) {
     putToolBack();
     hideHints();
-  } else if (std::exchange(holdsPump_, false)) {
+  } else {
+    holdsPump_ = false;
     scene_.TouchMethod(0.5f);
     pump_.run(backOut(moveTo(0.2f, kPumpHome)));
   }

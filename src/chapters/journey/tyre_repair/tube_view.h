@@ -9,8 +9,8 @@
 namespace kh {
 
 /// The inner tube, laid over the wheel view. Five tools, each unlocked by the one before, mend its two
-/// punctures; then it is pumped up. Points are in the scene layer's space.
-class TubeView : public Layer {
+/// punctures; then it is pumped up.
+class TubeView : public Layer, public RepairView {
  public:
   /// `onPumping` is called when the pump is on the valve. The view takes no touches from then on, and
   /// removes itself 3.5 s later.
@@ -19,10 +19,10 @@ class TubeView : public Layer {
   /// Prompts the first step. The view must be in the scene.
   void start();
 
-  bool isHolding() const { return held_ || holdsPump_; }
-  void press(Vec2 point);
-  void drag(Vec2 point);
-  void release();
+  bool isHolding() const override { return held_ || holdsPump_; }
+  void press(Vec2 point) override;
+  void drag(Vec2 point) override;
+  void release() override;
 
  private:
   struct Icon {

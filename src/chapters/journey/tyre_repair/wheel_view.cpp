@@ -84,7 +84,6 @@ void WheelView::press(Vec2 point) {
 }
 
 void WheelView::drag(Vec2 point) {
-  if (!isHolding()) return;
   scene_.HideUI();
   if (carried_) return carryBolt(point);
   drill_.setPosition(point);
@@ -95,7 +94,7 @@ void WheelView::release() {
   if (holdsDrill_) {
     scene_.TouchMethod(0.5f);
     returnDrill();
-  } else if (carried_) {
+  } else {
     carriedFrom_->setScale(1);
     dropCarriedBolt();
   }

@@ -8,8 +8,8 @@
 namespace kh {
 
 /// The close-up of the wheel. Its bolts are drilled out and it is taken off; after `offerMendedWheel` the
-/// same is done backwards. Points are in the scene layer's space.
-class WheelView {
+/// same is done backwards.
+class WheelView : public RepairView {
  public:
   struct Events {
     std::function<void()> wheelIsOff;
@@ -25,10 +25,10 @@ class WheelView {
   /// Takes the view off the screen.
   void putAway();
 
-  bool isHolding() const { return holdsDrill_ || carried_; }
-  void press(Vec2 point);
-  void drag(Vec2 point);
-  void release();
+  bool isHolding() const override { return holdsDrill_ || carried_; }
+  void press(Vec2 point) override;
+  void drag(Vec2 point) override;
+  void release() override;
 
  private:
   enum class Task { Unbolt, TakeWheelOff, AwaitTube, PutWheelOn, ReplaceBolts, Tighten, Done };

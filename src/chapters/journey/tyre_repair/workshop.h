@@ -27,4 +27,18 @@ class Workshop {
   std::array<HintAnimation*, 11> hints_{};
 };
 
+/// A close-up in which one thing at a time is picked up, carried and let go. Points are in the scene
+/// layer's space.
+class RepairView {
+ public:
+  virtual ~RepairView() = default;
+
+  virtual bool isHolding() const = 0;
+  /// Called only while nothing is held.
+  virtual void press(Vec2 point) = 0;
+  /// These two only while something is.
+  virtual void drag(Vec2 point) = 0;
+  virtual void release() = 0;
+};
+
 }  // namespace kh
