@@ -139,9 +139,12 @@ def bodywork(driver=None):
         (stroke(f"M{x - 84}-60A84 90 0 0 1 {x + 84}-60", darken(colour, 0.2), 12)
          + stroke(f"M{x - 88}-84A90 92 0 0 1 {x + 20}-154", lighten(colour, 0.35), 3) for x in AXLES),
         block(front + 88, -66, rear - front - 176, 13, CHROME, 6),
-        move(-350, -152, ellipse(0, 0, 17, 27, CHROME), ellipse(-4, 0, 12, 21, radial(WHITE, BUTTER)), rotate=14),
-        ellipse(-352, -106, 9, 6, GOLD), block(350, -164, 17, 44, GOLD, 8), block(350, -146, 18, 30, BERRY, 7),
-        block(-376, -84, 56, 27, CHROME, 13), block(320, -84, 56, 27, CHROME, 13))
+        move(-348, -152, ellipse(4, 2, 18, 28, seam), ellipse(0, 0, 17, 27, rounded(CHROME)), ellipse(-3, 0, 13, 22, darken(CHROME, 0.3)),
+             ellipse(-4, 0, 12, 21, radial(WHITE, BUTTER, GOLD, centre=(0.4, 0.4), r=0.8)), stroke("M-11-3Q-10-13-5-16", WHITE, 2), rotate=14),
+        ellipse(-349, -106, 10, 7, CHROME), ellipse(-349, -106, 8, 5, ball(GOLD)),
+        (line(x, -166, x - 4, -140, seam, 2.5) + line(x + 2, -166, x - 2, -140, lighten(colour, 0.3), 1) for x in (-172, -164, -156)),
+        block(350, -164, 17, 44, GOLD, 8), block(350, -146, 18, 30, BERRY, 7),
+        mirrored(block(314, -84, 62, 29, CHROME, 13), line(326, -77, 362, -77, WHITE, 2.5), circle(332, -69, 2, STONE), circle(358, -69, 2, STONE)))
 
 
 def from_the_side(flat=False, driver=None):

@@ -18,7 +18,10 @@ def _pastries(*names):
 
 ALCOVE = join(shadowed(solid(rect(-350, -400, 700, 420, CREAM, 90), depth=4)),
               rect(-336, -386, 672, 420, darken(MINT, 0.16), 78), rect(-332, -378, 664, 420, stripes(lighten(MINT, 0.35), lighten(MINT, 0.5), 56), 74),
-              ellipse(0, -170, 330, 200, radial((WHITE, 0.7), (WHITE, 0))))
+              ellipse(0, -170, 330, 200, radial((WHITE, 0.7), (WHITE, 0))),
+              mirrored(move(20, -352, string_lights(304, 40, (BUTTER, BLUSH))),
+                       (line(x, -378, x, y - 10, GOLD, 1.5) + glossy_heart(x, y, size, colour)
+                        for x, y, size, colour in ((246, -276, 26, ROSE), (292, -250, 20, GOLD)))))
 
 COUNTER = join(contact_shadow(0, 0, 900, 60), rect(-372, -190, 744, 190, stripes(TEAL, lighten(TEAL, 0.1), 62)),
                rect(-372, -176, 744, 30, linear((INK, 0.35), (INK, 0))), block(-380, -22, 760, 24, darken(TEAL, 0.25), 4),

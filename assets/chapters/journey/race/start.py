@@ -7,11 +7,13 @@ sprite("Race_text-Hint.png", 760, 170, panel(760, 170),
        text("Touch on the right or left side of the screen\nto change the side of the car", 0, -2, 29, PLUM))
 sprite("Race_Start.png", 250, 104, pill_button(250, 104, LEAF, "Start"))
 
-sprite("Race_Device-Hint.png", 330, 186, shadowed(box(0, -2, 310, 166, CREAM, 24), dy=4, soft=3),
-       box(0, -2, 274, 142, ASPHALT, 10), line(0, -66, 0, 64, CREAM, 3, stroke_dasharray="12 11"),
-       move(0, 4, from_above(w=44, h=92)), circle(146, -2, 4, STONE),
-       mirrored(circle(86, -20, 30, WHITE, opacity=0.25), circle(86, -20, 19, GOLD, opacity=0.9), move(44, -20, icon("chevron", scale=0.5)),
-                prop("backhand-index-pointing-up-light-skin-tone", 96, 22, 92)))
+# The tablet lies over Albert's car, and hides all of it.
+sprite("Race_Device-Hint.png", 330, 240, move(
+    0, 20, shadowed(box(0, -2, 310, 176, CREAM, 24), dy=4, soft=3),
+    box(0, -2, 274, 152, ASPHALT, 10), line(0, -70, 0, 68, CREAM, 3, stroke_dasharray="12 11"),
+    move(0, 4, from_above(w=44, h=92)), circle(146, -2, 4, STONE),
+    mirrored(circle(86, -20, 30, WHITE, opacity=0.25), circle(86, -20, 19, GOLD, opacity=0.9), move(44, -20, icon("chevron", scale=0.5)),
+             prop("backhand-index-pointing-up-light-skin-tone", 96, 22, 92))))
 
 _CLOTH = "M0-78Q26-92 50-78T100-78V-8Q76 6 50-8T0-8Z"
 FLAG = move(-46, 8, outlined(

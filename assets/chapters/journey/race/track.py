@@ -2,7 +2,7 @@
 
 from chapters.journey.cars import *
 
-LEFT, RIGHT, LANE = 180, 880, 175  # in board units; the traffic keeps to the first three lanes
+LEFT, RIGHT, LANE = 180, 904, 181  # in board units; the traffic keeps to the first three lanes, and Albert starts in the second
 GRASS, ASPHALT = "#93cf6e", "#77738f"
 
 
@@ -62,7 +62,7 @@ VERGES = (
 )
 
 ROAD = on_board(
-    rect(LEFT - 46, 0, RIGHT - LEFT + 92, HEIGHT, pattern(48, 48, rect(0, 0, 48, 48, "#f1e2cf"), rect(0, 0, 48, 2, "#dcc8b4"))),
+    rect(LEFT - 70, 0, RIGHT - LEFT + 106, HEIGHT, pattern(48, 48, rect(0, 0, 48, 48, "#f1e2cf"), rect(0, 0, 48, 2, "#dcc8b4"))),
     (rect(LEFT - 14, y, RIGHT - LEFT + 28, 64, ROSE if y % 128 else WHITE) for y in range(0, HEIGHT, 64)),
     rect(LEFT, 0, RIGHT - LEFT, HEIGHT, ASPHALT),
     (rect(x + offset, 0, 26, HEIGHT, INK, opacity=0.045) for x in range(LEFT, RIGHT, LANE) for offset in (44, 105)),
@@ -76,7 +76,7 @@ for n, verge in enumerate(VERGES, 1):
                    else stroke(f"M{x - 5:.0f} {y - 5:.0f}l3 6l2-9l2 9l4-6", darken(GRASS, 0.15), 1.8)), n),
                ROAD, scatter(LEFT + 150, 8, RIGHT - LEFT - 44, HEIGHT - 16, 110, lambda x, y, chance: circle(
                    x, y, chance.uniform(1, 2.6), chance.choice((WHITE, INK)), opacity=0.14), n),
-               (at(*thing) for thing in verge))
+               (at(x + (20 if x > RIGHT else -18), y, thing) for x, y, thing in verge))
 
 sprite("CarRaceView_Spike.png", 76, 48, outlined(
     (polygon([(x - 6, 8), (x, -17), (x + 6, 8)], rounded(CHROME), 0.5, stroke=SLATE, stroke_width=1) for x in spread(-24, 24, 5)),
@@ -90,8 +90,8 @@ def chequers(w, h, square):
 
 
 cutout("CarRaceView_EndLine.png", 513, 384, 820, 130, at(
-    (LEFT + RIGHT) / 2, 384, chequers(RIGHT - LEFT, 100, 25), move(0, 4, banner(330, 78, "FINISH")),
-    mirrored(glossy_heart(356, 0, 64))))
+    (LEFT + RIGHT) / 2, 384, chequers(725, 100, 25), move(0, 4, banner(330, 78, "FINISH")),
+    mirrored(outlined(glossy_heart(270, 0, 64)))))
 
 # The marker climbs from 160 to about 675 of the strip's height.
 sprite("CarRace_SideRoad.png", 58, HEIGHT, box(0, -34, 56, 660, WHITE, 28), box(0, -34, 50, 654, ROSE, 25),

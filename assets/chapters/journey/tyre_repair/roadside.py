@@ -36,8 +36,10 @@ background(
     asphalt(KERB), (block(x, HEIGHT - KERB - 2, 79, 20, lighten(STONE, 0.3), 4) for x in range(0, WIDTH, 80)),
     (polygon([(x, 716), (x + 170, 716), (x + 158, 732), (x - 12, 732)], CREAM, 2, opacity=0.85) for x in range(-40, WIDTH, 290)))
 
+ALBERTS_SHADOW = at(301, 208, contact_shadow(0, 0, 170, 32, 0.6))
+
 # The front wheel stands in the rectangle that the player taps. The game moves the repaired car's
 # picture, so each is cut round its own centre and the car stays where it is.
-cutout("Phase12_Puncture_CarFull1.png", 442.12, 318.11, 1420, 500, at(732, 212, from_the_side(flat=True)))
-cutout("Phase12_Puncture_CarFull2.png", 514, 320.11, 1280, 500, at(732, 212, from_the_side()),
+cutout("Phase12_Puncture_CarFull1.png", 442.12, 318.11, 1420, 500, ALBERTS_SHADOW, at(732, 212, from_the_side(flat=True)))
+cutout("Phase12_Puncture_CarFull2.png", 514, 320.11, 1280, 500, ALBERTS_SHADOW, at(732, 212, from_the_side()),
        (at(x, y, sparkle(0, 0, r)) for x, y, r in ((440, 330, 20), (552, 236, 15), (530, 346, 10))))

@@ -8,6 +8,23 @@ CENTRE, RADIUS = (612, 438), 250
 RUBBER = "#5d5878"
 PUNCTURES = {2: (411, 289), 1: (805, 599)}  # by the number in their pictures' names
 
+
+def _spanner(length):
+    head = cut(box(0, -10, 13, 26, WHITE, 3), circle(0, 0, 16, CHROME))
+    return shadowed(box(0, 0, 13, length, rounded(CHROME), 5), (move(0, 0, move(0, -length / 2, head), rotate=angle) for angle in (0, 180)),
+                    dy=2, soft=1.5, opacity=0.6)
+
+
+SCREWDRIVER = shadowed(rect(-3, -84, 6, 100, rounded(CHROME), 2), rect(-12, 10, 24, 70, rounded(GOLD), 11),
+                       mirrored(line(4, 26, 4, 68, darken(GOLD, 0.25), 2.5)), dy=2, soft=1.5, opacity=0.6)
+# Open, and seen from above like the rug.
+TOOLBOX = join(shadowed(solid(box(0, 0, 150, 270, RED, 16), depth=5), dx=4, dy=8), box(0, 0, 128, 248, darken(RED, 0.5), 9),
+               box(2, -26, 120, 188, darken(RED, 0.32), 7), box(2, 98, 120, 46, darken(RED, 0.32), 7),
+               (box(-77, y, 10, 32, soft(CHROME), 3) for y in (-70, 70)),
+               move(-36, -26, _spanner(140)), move(2, -18, _spanner(104), rotate=4), move(40, -24, SCREWDRIVER),
+               (move(x, y, polygon([polar(11, 60 * i + x) for i in range(6)], soft(CHROME), 1), circle(0, 0, 5, darken(RED, 0.5)))
+                for x, y in ((-38, 100), (-10, 92), (14, 104), (42, 96))))
+
 background(
     "Phase12_Puncture_bg2.png", rect(0, 0, WIDTH, HEIGHT, radial("#a5d97c", LEAF, r=0.8)),
     scatter(0, 0, WIDTH, HEIGHT, 240, lambda x, y, chance: (
@@ -16,7 +33,7 @@ background(
     at(620, 420, (line(x, -378, x, 378, CREAM, 4) for x in range(-410, 411, 14)), box(4, 7, 850, 730, INK, 18, opacity=0.2),
        box(0, 0, 850, 730, gingham(CREAM, mix(PEACH, BLUSH), 68), 18),
        box(0, 0, 816, 696, "none", 10, stroke=ROSE, stroke_width=4, stroke_dasharray="14 10"), rotate=-3),
-    shadowed(at(1040, 120, prop("toolbox", 0, 0, 200, rotate=-10))))
+    at(1036, 190, TOOLBOX, rotate=12))
 
 
 def _sagging(radius):
@@ -67,8 +84,9 @@ for n, dust, glue, strip in ((2, (417.16, 297.14), (413.16, 292.15), (427.14, 29
     cutout(f"P12_PunctureTyrePati_{n}.png", *strip, 124, 110, at(*PUNCTURES[n], patch(), rotate=48))
 
 # Point at the origin, head above it. The pliers take a nail by its picture's left edge.
-NAIL = outlined(polygon([(-4.5, -40), (4.5, -40), (4, -8), (0, 1), (-4, -8)], rounded(CHROME), 0.5, stroke=SLATE, stroke_width=1.2),
-                ellipse(0, -42, 13, 5.5, soft(CHROME), stroke=SLATE, stroke_width=1.2), colour=RED, width=2)
+NAIL = outlined(polygon([(-5.5, -42), (5.5, -42), (5, -9), (0, 1), (-5, -9)], rounded(lighten(SLATE, 0.4)), 0.5, stroke=INK, stroke_width=1),
+                (line(-4, y, 4, y + 2, SLATE, 1.4) for y in (-34, -29, -24)),
+                box(0, -44, 28, 8, soft(lighten(SLATE, 0.55)), 3, stroke=INK, stroke_width=1), width=2.2)
 cutout("Phase11_Puncture_TyreKhili_2.png", 403.18, 283.17, 84, 66, at(412, 288, NAIL, rotate=-118))
 cutout("Phase11_Puncture_TyreKhili_1.png", 801.52, 621.61, 40, 62, at(805, 598, NAIL, rotate=-4))
 
@@ -95,7 +113,8 @@ sprite("PuncturePanelToolUse_5.png", 92, 78, outlined(patch(), width=2.5))
 
 for n, (colour, art, scale, turn) in enumerate(((SKY, PLIERS, 0.45, -45), (BUTTER, TOWEL, 0.58, 0), (MINT, BRUSH, 0.6, -14),
                                                 (LILAC, GUM, 0.48, 50), (SKY, patch(), 0.76, -12)), 1):
-    sprite(f"PuncturePanelTool_{n}.png", 108, 98, card(108, 98, move(0, 0, art, scale=scale, rotate=turn), colour=colour))
+    # The game puts these 4 left of the panel's middle.
+    sprite(f"PuncturePanelTool_{n}.png", 108, 98, move(4, 0, card(98, 94, move(0, 0, art, scale=0.94 * scale, rotate=turn), colour=colour)))
 
 # A foot pump, low because only its lower 66 can be grabbed. Its nozzle is 28 above the bottom left corner.
 sprite("Phase12_Puncture_TyrePump.png", 240, 100, outlined(
