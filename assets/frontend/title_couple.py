@@ -3,7 +3,7 @@
 from characters import *
 from characters.cast import ALBERT_EVENING, MARIA_EVENING
 from characters.gestures import *
-from kit import prop
+from kit import contact_shadow, prop
 from pack.parts import Drawing
 
 SCALE = 1.28  # the game shows the skeleton at half size
@@ -30,6 +30,7 @@ def idle(seconds, his=Pose(), hers=Pose(), she_has_it=False, glance=False):
 
 
 CAST = {
+    "Shadow": Prop(Drawing(contact_shadow(0, -8, 620, 80, 0.35), (-312, -50, 312, 34))),
     "boy": Figure(ALBERT_EVENING, HOPEFUL, at=(-112 * SCALE, 0), mirrored=True, scale=SCALE),
     "girl": Figure(MARIA_EVENING, EXPECTANT, at=(112 * SCALE, 0), scale=SCALE),
     "His rose": Prop(ROSE, held=("boy", "left")),

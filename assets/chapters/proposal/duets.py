@@ -3,6 +3,7 @@
 A *duet* is a function from a time in seconds to a cast, as `couple` makes one, at the rigs' own size.
 """
 
+import functools
 import math
 from dataclasses import replace
 
@@ -10,10 +11,10 @@ import kit
 from characters import *
 from characters.couples import couple
 from characters.gestures import *
-from characters.poses import STANDING
+from characters.poses import PLACED, STANDING
 from pack.parts import Drawing
 
-_SHADOW = Prop(Drawing(kit.contact_shadow(0, -6, 520, 64, 0.4), (-262, -40, 262, 28)))
+_SHADOW = Drawing(kit.contact_shadow(0, -6, 300, 56, 0.4), (-152, -36, 152, 24))
 _HIS_GRIP, _HER_GRIP = 30, 24  # from the wrist to the middle of the fingers
 
 
@@ -56,26 +57,35 @@ def held(drawing, box, by, side="left", **more):
     return Prop(Drawing(drawing, box), held=(by, side), **more)
 
 
-def _resized(member, scale):
-    if isinstance(member, Prop):
-        if member.held:
-            return member
-        x, y = member.pose.get("at", (0, 0))
-        return replace(member, pose=member.pose(at=(x * scale, y * scale), scale=member.pose.get("scale", 1) * scale))
+def _with_shadows(cast):
+    def under(figure):
+        sway = figure.pose.get("hips", (0, 0))[0] * figure.who.size
+        return Prop(_SHADOW, Pose(at=(figure.at[0] + (-sway if figure.mirrored else sway), 0)))
 
+    return {f"{who}'s shadow": under(cast[who]) for who in ("boy", "girl")} | cast
+
+
+def _staged(member, scale, origin):
+    """The member at `scale` about `origin`, with its place written into its pose so that it can be animated."""
     def point(xy):
-        return xy and (xy[0] * scale, xy[1] * scale)
+        return xy and (origin[0] + xy[0] * scale, origin[1] + xy[1] * scale)
+
+    if isinstance(member, Prop):
+        pose = Pose(**PLACED) | member.pose
+        return member if member.held else replace(member, pose=pose(at=point(pose["at"]), scale=pose["scale"] * scale))
 
     pose = Pose(**STANDING) | member.pose
     arms = {side: pose[side]._replace(wrist=point(pose[side].wrist), elbow=point(pose[side].elbow))
             for side in ("left", "right") if pose[side].in_scene}
-    return replace(member, pose=pose(step=point(pose["step"]), **arms), at=point(member.at), scale=scale)
+    place = point([at + step for at, step in zip(member.at, pose["step"])])
+    return replace(member, pose=pose(step=place, **arms), at=(0, 0), scale=scale)
 
 
-def duet_skeleton(name, duets, scale, seconds=4, rate=4):
+def duet_skeleton(name, duets, scale, origin=(0, 0), seconds=4, rate=4):
     """Declares a skeleton with one looping animation for each of {name: duet}; all have the same cast."""
+    @functools.cache
     def staged(duet, time):
-        return {who: _resized(member, scale) for who, member in {"shadow": _SHADOW, **duet(time)}.items()}
+        return {who: _staged(member, scale, origin) for who, member in _with_shadows(duet(time)).items()}
 
     cast = staged(next(iter(duets.values())), 0)
     skeleton(name, cast, {title: {who: flow(seconds, lambda time: staged(duet, time)[who].pose, rate) for who in cast}

@@ -76,7 +76,7 @@ def twirl(time):
 
 
 def disco(time):
-    """Side by side they point to the sky and the floor, then roll their hands and bump hips."""
+    """Side by side they point to the sky and the floor, then roll their hands and swing their hips."""
     rolling = swell(time, 1.85, 4, 0.3)
     high = (1 + wave(time, 2 * BEAT, BEAT / 2)) / 2
     hip, roll = wave(time, 2 * BEAT, BEAT / 2), 2 * math.pi * time / BEAT

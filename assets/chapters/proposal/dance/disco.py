@@ -49,7 +49,7 @@ background(
                      *((x, y) for x in (-261, 261) for y in spread(-102, 102, 7))]]),
     at(508, 335, equaliser()),
     rect(0, HEIGHT - FLOOR, WIDTH, FLOOR, DEEP),
-    tiles(lambda corners, column, row: polygon(corners, soft(mix(NIGHT, NEON[(column + 2 * row) % 5], 0.34)))),
+    tiles(lambda corners, column, row: polygon(corners, soft(mix(NIGHT, (ROSE, TEAL, LILAC, BERRY, AQUA)[(column + 2 * row) % 5], 0.42)))),
     rect(0, HEIGHT - FLOOR, WIDTH, 110, linear((DEEP, 0.6), (DEEP, 0))),
     rect(0, HEIGHT - FLOOR - 16, WIDTH, 16, DEEP), rect(0, HEIGHT - FLOOR - 20, WIDTH, 24, linear((ROSE, 0), (ROSE, 0.7), (ROSE, 0))),
     rect(0, HEIGHT - FLOOR - 10, WIDTH, 3, BLUSH),

@@ -22,7 +22,7 @@ def arch():
 
 STUDIO = join(room(mix(AQUA, MINT, 0.55), "hearts", FLOOR, boards=lighten(OAK, 0.25)), at(530, FLOOR - 6, arch()),
               at(530, 48, rug(760, 130, LILAC)),
-              at(-30, 84, round_table(170, 130), standing("bouquet", 0, -130, 110)),
+              at(-30, 84, round_table(170, 130), move(0, -128, vase_of("rose", 130, WHITE))),
               at(1060, 80, gift(120, 96, LILAC), move(4, -98, gift(80, 62, ROSE))),
               scatter(240, 690, 860, 70, 22, lambda x, y, chance: heart(x, y, chance.uniform(9, 15), chance.choice(GARLAND), chance.uniform(-60, 60))))
 background("Photoshoot_Bg.png", STUDIO, room_light(0.2))
@@ -88,8 +88,7 @@ def posy():
 sprite("Photoshoot_Frame.png", 830, 660,
        cut(WINDOW, box(0, 15, 800, 624, linear(BUTTER, GOLD, darken(GOLD, 0.15), angle=150), 28),
            box(0, 15, 782, 606, hearts(CREAM, lighten(BLUSH, 0.2), 26), 21), box(0, 25, 722, 544, GOLD, 15)),
-       shadowed(mirrored(move(-366, 296, posy())), move(-366, -256, posy(), rotate=90), dy=2, soft=2),
+       shadowed(mirrored(move(-366, 296, posy()), move(-366, -256, posy(), rotate=90)), dy=2, soft=2),
        move(0, -282, banner(420, 66, "Maria & Albert")), mirrored(glossy_heart(-296, -272, 36, RED, -14)))
 sprite("Photoshoot_Close.png", 84, 84, round_button(84, RED, icon("cross")))
-sprite("Photoshoot_Share.png", 84, 84, round_button(84, TEAL, stroke("M14,-16 L-14,0 L14,16", WHITE, 5),
-                                                    [circle(x, y, 9, WHITE) for x, y in ((14, -16), (-14, 0), (14, 16))]))
+sprite("Photoshoot_Share.png", 84, 84, round_button(84, TEAL, icon("share")))

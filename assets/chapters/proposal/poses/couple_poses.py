@@ -136,17 +136,23 @@ def parasol(time):
     return {"boy": pair["boy"], "parasol": shade, "girl": pair["girl"]}
 
 
-thumbnail("Ph18_Part3_Thumb_1.png", title_couple.CAST, kit.BLUSH, (0, 600), 0.17)
+thumbnail("Ph18_Part3_Thumb_1.png", title_couple.CAST, kit.BLUSH, (0, 660), 0.21)
 
-# The game shows some skeletons at half size, and mirrors all from the fourth on.
-POSES = (("pose 17", "Pose_17", ring, 1, (14, 400), 0.21), ("pose 18", "Pose18", embrace, 1, (4, 520), 0.27),
-         ("pose 16", "Pose", shared_heart, 2, (0, 520), 0.22), ("pose 13", "Pose13", forehead_kiss, 1, (10, 520), 0.27),
-         ("pose 14", "Pose14", flying, 1, (50, 500), 0.21), ("pose 12", "Pose12", dip, 1, (70, 470), 0.21),
-         ("pose 11", "Pose11", carried, 1, (-10, 490), 0.23), ("pose 19", "Pose", parasol, 2, (0, 600), 0.21))
-TILES = (kit.BUTTER, kit.MINT, kit.LILAC, kit.PEACH, kit.SKY, kit.MINT, kit.BLUSH, kit.BUTTER)
-for number, ((name, animation, duet, enlarged, centre, scale), tile) in enumerate(zip(POSES, TILES), 2):
-    duet_skeleton(name, {animation: duet}, SIZE * enlarged)
-    thumbnail(f"Ph18_Part3_Thumb_{number}.png", duet(2), tile, centre, scale, flip=number > 3)
+# Skeleton, animation, duet; where the game puts it and at what scale across; the thumbnail's colour, centre and scale.
+POSES = (
+    ("pose 17", "Pose_17", ring, (481, 54), 1, kit.BUTTER, (14, 420), 0.225),
+    ("pose 18", "Pose18", embrace, (481, 54), 1, kit.MINT, (4, 560), 0.3),
+    ("pose 16", "Pose", shared_heart, (481, 54), -0.5, kit.LILAC, (0, 520), 0.21),
+    ("pose 13", "Pose13", forehead_kiss, (313, 63), -1, kit.PEACH, (10, 570), 0.32),
+    ("pose 14", "Pose14", flying, (367, 81), -1, kit.SKY, (56, 500), 0.21),
+    ("pose 12", "Pose12", dip, (316, 96), -1, kit.MINT, (90, 470), 0.23),
+    ("pose 11", "Pose11", carried, (421, 88), -1, kit.BLUSH, (-10, 500), 0.24),
+    ("pose 19", "Pose", parasol, (421, 88), -0.5, kit.BUTTER, (0, 630), 0.22),
+)
+RUG = (481, 54)
+for number, (name, animation, duet, (x, y), across, *tile) in enumerate(POSES, 2):
+    duet_skeleton(name, {animation: duet}, SIZE / abs(across), ((RUG[0] - x) / across, (RUG[1] - y) / abs(across)))
+    thumbnail(f"Ph18_Part3_Thumb_{number}.png", duet(2), *tile, flip=across < 0)
 
 # Ten hearts that peep out round a thumbnail, clockwise from its top.
 RIM = ((0, -72), (52, -66), (59, -24), (59, 24), (52, 64), (0, 70), (-52, 64), (-59, 24), (-59, -24), (-52, -66))
@@ -156,4 +162,4 @@ for number, (x, y) in enumerate(RIM, 1):
 
 kit.picture("Ph18_rays.png", 760, 840, kit.blur(9, (
     kit.polygon([(380, 0), (380 + x - 70, 820), (380 + x + 70, 820)], kit.linear((colour, 0.5), (colour, 0.2, 0.6), (colour, 0)))
-    for x, colour in ((-130, kit.BLUSH), (70, kit.BUTTER), (280, kit.WHITE)))))
+    for x, colour in ((-100, kit.BLUSH), (90, kit.BUTTER), (280, kit.WHITE)))))
