@@ -11,7 +11,7 @@ from .close_up import *
 from .cosmetics import eyebrows, eyelashes, eyeliner, lips, shut_eyes, shut_eyeshadow
 from .jewellery import BRACELETS
 from .placing import Stand
-from .wardrobe import DRESSES, SHOES
+from .wardrobe import DRESSES, PUFF, SHOES
 
 STAND = Stand(541, 652, 0.935)
 POSE = FACING(left=hand(78, -158, aim=34), right=hand(56, -104, "relaxed", aim=-48, elbow=(96, -56)),
@@ -20,7 +20,8 @@ _UPPER_BODY = ("torso", "left_arm", "right_arm")
 _LEGS = ("left_thigh", "right_thigh", "left_shin", "right_shin")
 # Sets her off from the busy room.
 _SHADE = ellipse(0, 180, 230, 360, radial((PLUM, 0.4), (PLUM, 0.33), (PLUM, 0.17), (PLUM, 0.05), (PLUM, 0)))
-_SHOULDERS = body(BARE, POSE, *_UPPER_BODY)
+_PUFFS = MARIA.wearing(arm=Drawing(path(PUFF, WHITE), (-30, -20, 30, 40)))
+_SHOULDERS = body(BARE, POSE, *_UPPER_BODY) + body(_PUFFS, POSE, "left_arm", "right_arm")
 _ARMS = ("left_forearm", "left_hand", "right_forearm", "right_hand")
 _WITHOUT_BANGLE = MARIA.wearing(recolour=(("#efb640", "none"),))
 _DRESS_BOX = (-140, 66, 140, 510)

@@ -112,8 +112,20 @@ CHESTNUT, COCOA = Dye("#85422a", "#e2a068"), Dye("#54302a", "#b07c66")
 AUBURN, HONEY = Dye("#a5452a", "#f7a668"), Dye("#a96836", "#f8cf8a")
 
 
-def _her_own():
-    return piece("hair-back"), mirrored(piece("lock")), piece("fringe")
+def _her_own(dye=CHESTNUT):
+    """The long waves and the blossom that she wears in the other chapters."""
+    deep = dye.shaded()
+    back = join(dye.mass("M-56,-20 C-66,40 -62,100 -44,136 Q0,156 44,136 C62,100 66,40 56,-20Z"), mirrored(
+        deep.lock("M44,20 C52,60 40,90 50,118 C54,134 44,148 30,152", 14, 24, 24, 20, 0, strands=4, shines=()),
+        deep.lock("M54,-40 C58,0 72,22 69,46 C66,66 66,74 70,92 C75,112 72,128 60,140", 14, 20, 20, 18, 15, 0, strands=4, shines=(0.42,))))
+    locks = mirrored(dye.lock("M54,-24 C62,10 62,30 54,52 C46,72 56,86 53,104 C51,118 44,126 34,130", 12, 17, 19, 17, 13, 0,
+                              strands=4, shines=(0.34, 0.7)),
+                     dye.lock("M48,20 C50,44 40,60 41,78 C42,94 44,106 35,118", 6, 11, 11, 9, 0, shines=(0.55,)))
+    fringe = join(dye.sweep("M21,-80 C45,-84 64,-60 65,-33 C66,-12 61,6 53,22", "M18,-56 C23,-40 34,-27 45,-18 C50,-6 52,6 53,22", 6),
+                  dye.sweep("M22,-80 C0,-96 -50,-82 -62,-46 C-68,-24 -64,4 -53,22", "M18,-58 C-6,-52 -34,-42 -44,-24 C-50,-10 -52,4 -53,22", 6, (0.3,)),
+                  dye.sweep("M20,-73 C-6,-70 -40,-56 -53,-17", "M18,-56 C6,-38 -26,-33 -53,-17", 4, (0.42,)),
+                  dye.lock("M19,-68 C14,-50 2,-38 -13,-31", 2, 8, 7, 0, shines=(0.4,)))
+    return back, locks, fringe + move(52, -44, piece("m-blossom"), rotate=14)
 
 
 def _ponytail(dye=CHESTNUT):
@@ -141,7 +153,8 @@ def _side_braid(dye=HONEY):
     braid = join(dye.lock("M-42,120 C-44,130 -36,136 -40,148", 8, 17, 0), dye.plait("M-56,26 C-60,60 -42,84 -42,118", 10, 31, 19),
                  dye.sweep("M-60,-30 C-68,-4 -70,16 -62,38", "M-46,-26 C-50,-4 -48,16 -50,36", 3, (0.5,)), move(-42, 125, bow(22, AQUA)))
     daisies = [blossom(x, y, r) for x, y, r in ((-58, 52, 5), (-47, 78, 4.4), (-44, 101, 3.8), (46, -52, 9), (55, -39, 6))]
-    return dye.shaded().sweep("M55,0 C58,56 0,72 -54,70", "M30,0 C20,30 -10,30 -56,20", 7, ()), braid, join(dye.swept(), daisies)
+    nape = dye.shaded().sweep("M54,-4 C56,44 22,66 -8,66 C-28,66 -42,68 -52,76", "M30,0 C20,30 -10,30 -56,20", 7, (0.72,))
+    return nape, braid, join(dye.swept(), daisies)
 
 
 def _bunches(dye=AUBURN):
@@ -174,8 +187,8 @@ def _twin_buns(dye=CHESTNUT):
 
 
 def _sleek(dye=COCOA):
-    back = join(dye.mass("M-58,-20 L-62,134 Q0,150 62,134 L58,-20Z"),
-                mirrored(dye.shaded().sweep("M56,-40 C74,0 84,100 68,146", "M40,-20 C46,30 40,110 68,146", 4, (0.5,))))
+    back = join(dye.mass("M-58,-20 L-62,118 Q0,150 62,118 L58,-20Z"),
+                mirrored(dye.shaded().sweep("M56,-40 C74,0 88,112 46,146", "M40,-20 C46,30 36,110 46,146", 4, (0.5,))))
     fall = dye.sweep("M0,-80 C40,-88 64,-58 65,-16 C66,40 66,110 38,144", "M0,-55 C14,-44 42,-42 48,-10 C54,30 26,80 38,144", 6, (0.2, 0.66))
     wreath = "M-59,-38 C-40,-74 40,-74 59,-38"
     leaves = threaded(wreath, 10, lambda x, y, _: move(x, y, leaf(13, LEAF), rotate=x * 1.5) + move(x, y, leaf(10, PINE), rotate=180 - x))

@@ -54,23 +54,31 @@ def sash(colour, *ornament):
     return path("M-30,-9 Q0,-3 30,-9 L31,4 Q0,11 -31,4Z", soft(colour), stroke=darken(colour), stroke_width=0.6) + join(ornament)
 
 
-# Sleeves, about the shoulder of the arm on the left of the picture.
+# Sleeves, about the shoulder of the arm on the left of the picture. Each covers all of PUFF, because long
+# hair is cut to that shape where it falls behind her.
 
-def cap_sleeve(colour, trim):
-    frill = "M-19,18 Q-15,25 -9,21 Q-3,27 2,21 Q9,24 13,15"
-    return (path(frill + "C14,0 12,-14 0,-14 C-14,-14 -18,2 -19,18Z", _cloth(colour), stroke=darken(colour), stroke_width=0.8)
-            + brush("M-3,-8 L-8,20", darken(colour, 0.3), 0, 2.4, opacity=0.4) + stroke(frill, trim, 1.8))
+PUFF = "M-14,28 C-22,14 -18,-13 0,-14 C15,-14 18,12 13,28Z"
+
+
+def _gathers(colour):
+    return [brush(f"M{x},27 Q{x * 1.6},18 {x * 1.4},8", darken(colour, 0.3), 2, 0, opacity=0.45) for x in (-7, 0, 6)]
+
+
+def flutter_sleeve(colour, trim):
+    frill = "M-22,29 Q-18,37 -11,32 Q-5,39 1,33 Q9,37 15,28"
+    return join(path(frill + "C17,6 15,-14 0,-14 C-18,-14 -19,8 -22,29Z", _cloth(colour), stroke=darken(colour), stroke_width=0.8),
+                [brush(fold, darken(colour, 0.3), 0, 2.4, opacity=0.4) for fold in ("M-6,-4 Q-10,12 -11,31", "M2,0 Q2,16 1,32")],
+                stroke(frill, trim, 1.8))
 
 
 def puff_sleeve(colour, trim):
-    return join(path("M-14,28 C-22,14 -18,-13 0,-14 C15,-14 18,12 13,28Z", _cloth(colour), stroke=darken(colour), stroke_width=0.8),
-                [brush(f"M{x},27 Q{x * 1.6},18 {x * 1.4},8", darken(colour, 0.3), 2, 0, opacity=0.45) for x in (-7, 0, 6)],
+    return join(path(PUFF, _cloth(colour), stroke=darken(colour), stroke_width=0.8), _gathers(colour),
                 stroke("M-12.5,29 Q0,33 11.5,29", trim, 4.6))
 
 
 def long_sleeve(colour, trim):
-    return (path("M-13,0 C-13,-18 13,-18 13,0 L11,64 Q0,68 -11.6,64Z", _cloth(colour), stroke=darken(colour), stroke_width=0.8)
-            + stroke("M-10.6,64 Q0,68 10,64", trim, 3.6))
+    return join(path("M-13,20 L13,20 L11,64 Q0,68 -11.6,64Z", _cloth(colour), stroke=darken(colour), stroke_width=0.8),
+                stroke("M-10.6,64 Q0,68 10,64", trim, 3.6), puff_sleeve(colour, trim))
 
 
 @dataclass(frozen=True)
@@ -100,8 +108,8 @@ DRESSES = (
     Dress(bodice(_PINK, SCOOP, "#fff8f0", [bead(0, y, 2) for y in (-62, -45, -28)], piece("m-belt"), heart(0, 1.5, 13, soft(GOLD))),
           puff_sleeve(_PINK, "#fff8f0"), piece("skirt")),
     Dress(bodice(_CRIMSON, SCOOP, GOLD, piece("m-sash"), move(20, 1, piece("m-blossom"), scale=0.8)),
-          cap_sleeve(_CRIMSON, GOLD), piece("gown")),
-    Dress(bodice(_LEMON, SQUARE, WHITE, sash(WHITE, move(0, 0, bow(30, CORAL))), print_=_DAISIES), cap_sleeve(_LEMON, WHITE),
+          flutter_sleeve(_CRIMSON, GOLD), piece("gown")),
+    Dress(bodice(_LEMON, SQUARE, WHITE, sash(WHITE, move(0, 0, bow(30, CORAL))), print_=_DAISIES), flutter_sleeve(_LEMON, WHITE),
           skirt(_LEMON, 168, 82, hem=WHITE, print_=_DAISIES)),
     Dress(bodice(_MIDNIGHT, VEE, SILVER, sash(SILVER, gem(0, 0, 5, SKY, SILVER)), [sparkle(x, y, 3, BUTTER) for x, y in ((-22, -56), (18, -38), (26, -66), (-10, -28))]),
           long_sleeve(_MIDNIGHT, SILVER),
@@ -110,10 +118,10 @@ DRESSES = (
                  sash(PLUM, blossom(0, 0, 10, BLUSH))), puff_sleeve(lighten(_VIOLET, 0.4), WHITE),
           join(skirt(lighten(_VIOLET, pale), length, width, flare, waves, WHITE) for pale, length, width, flare, waves in (
               (0, 278, 128, 0.4, 10), (0.22, 190, 112, 0.5, 8), (0.44, 100, 88, 0.75, 7)))),
-    Dress(bodice(AQUA, SWEETHEART, WHITE, sash(RED, move(16, -1, bow(32, RED))), print_=_SPOTS), cap_sleeve(WHITE, AQUA),
+    Dress(bodice(AQUA, SWEETHEART, WHITE, sash(RED, move(16, -1, bow(32, RED))), print_=_SPOTS), flutter_sleeve(WHITE, AQUA),
           skirt(WHITE, 186, 98, 0.7, 14) + skirt(AQUA, 172, 100, 0.8, 7, print_=_SPOTS)),
     Dress(bodice(_JADE, VEE, GOLD, brush("M0,-68 C-8,-48 -18,-30 -28,-12", GOLD, 2, 1.4), sash(GOLD, gem(-18, -1, 4.6, RUBY))),
-          cap_sleeve(_JADE, GOLD),
+          flutter_sleeve(_JADE, GOLD),
           skirt(_JADE, 206, 52, 1, 3, GOLD, over=stroke("M-20,6 C-14,90 10,160 44,216", GOLD, 2)) + skirt(lighten(_JADE, 0.12), 40, 56, 0.7, 6, GOLD)),
     Dress(bodice("#fff6f0", SQUARE, RED, glossy_heart(0, -48, 22, "#ea3a5c"), sash("#ea3a5c")), puff_sleeve("#fff6f0", RED),
           skirt("#ea3a5c", 226, 92, 0.6, 12) + skirt("#fff6f0", 204, 90, 0.7, 6, BLUSH, _HEARTS)))

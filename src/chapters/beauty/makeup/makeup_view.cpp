@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "chapters/beauty/models/makeup_character.h"
+#include "engine/storage/files.h"
 
 namespace kh {
 namespace {
@@ -86,6 +87,14 @@ void MakeupView::createSubPanel() {
 
 void MakeupView::ViewStart() {
   beginStyling("8.makeup music.mp3", "Please help to make some glamorous choices for makeup.mp3", 0.5f);
+  preloadHairstyles();
+}
+
+void MakeupView::preloadHairstyles() {
+  for (int n = 1; n <= kHairstyles.mostItems; ++n) {
+    const std::string picture = MakeupCharacter::itemPicture(MakeupLayer::Hairstyle, n);
+    if (files().exists(picture)) preload(picture);
+  }
 }
 
 void MakeupView::ResetPanel(int category) {

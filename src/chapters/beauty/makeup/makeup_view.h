@@ -14,6 +14,7 @@ class MakeupView : public StylingScene, public Creatable<MakeupView> {
  private:
   void createMainPanel();
   void createSubPanel();
+  void preloadHairstyles();
 
   void ViewStart() override;
   void ShowSubPanel() override;

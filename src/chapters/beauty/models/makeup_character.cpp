@@ -29,10 +29,6 @@ std::string bodyPicture(int part) {
   return fmt::format("Makeup_Character_{}_{}.png", game.SelectedCharacter, part);
 }
 
-std::string itemPicture(MakeupLayer layer, int n) {
-  return fmt::format("Makeup_Used_{}_{}_{}.png", game.SelectedCharacter, assetNumber(layer), n);
-}
-
 std::string blinkPicture(int eyelash) {
   return fmt::format("MakupCharacter_EB_{}_{}.png", game.SelectedCharacter, eyelash);
 }
@@ -79,6 +75,10 @@ MakeupCharacter::MakeupCharacter() : touch_(listenToTouches({})) {
   addLayer(Hairstyle, {530, 293.5f}, 1);
   addLayer(Earrings, {696, 310}, kNothing);
   addPicture(Spare, "Makeup_Character_4_4.png", OffscreenPosition).setVisible(false);
+}
+
+std::string MakeupCharacter::itemPicture(MakeupLayer layer, int n) {
+  return fmt::format("Makeup_Used_{}_{}_{}.png", game.SelectedCharacter, assetNumber(layer), n);
 }
 
 int MakeupCharacter::getMaintainItem(MakeupLayer layer) const {

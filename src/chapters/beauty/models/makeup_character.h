@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
@@ -55,6 +56,8 @@ class MakeupCharacter : public Layer {
   static constexpr int kNoSuchLayer = -5;
 
   MakeupCharacter();
+
+  static std::string itemPicture(MakeupLayer layer, int n);
 
   int getMaintainItem(MakeupLayer layer) const;
   /// Puts item `n` on, or takes it off if it is on; a hairstyle stays. Returns whether it was on. An item
