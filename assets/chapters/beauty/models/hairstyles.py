@@ -116,6 +116,7 @@ def _her_own(dye=CHESTNUT):
     """The long waves and the blossom that she wears in the other chapters."""
     deep = dye.shaded()
     back = join(dye.mass("M-56,-20 C-66,40 -62,100 -44,136 Q0,156 44,136 C62,100 66,40 56,-20Z"), mirrored(
+        deep.shaded().sweep("M44,20 L44,90", "M8,20 L8,90", 7, ()),
         deep.lock("M44,20 C52,60 40,90 50,118 C54,134 44,148 30,152", 14, 24, 24, 20, 0, strands=4, shines=()),
         deep.lock("M54,-40 C58,0 72,22 69,46 C66,66 66,74 70,92 C75,112 72,128 60,140", 14, 20, 20, 18, 15, 0, strands=4, shines=(0.42,))))
     locks = mirrored(dye.lock("M54,-24 C62,10 62,30 54,52 C46,72 56,86 53,104 C51,118 44,126 34,130", 12, 17, 19, 17, 13, 0,

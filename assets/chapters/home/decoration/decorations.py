@@ -92,19 +92,23 @@ def _petal(x, y, turn, colour=RED):
     return move(x, y, path("M0 6C-11 2-8-8 0-5C8-8 11 2 0 6Z", ball(colour)), rotate=turn)
 
 
-def _heart_outline(count, w, h):
-    """Points round a heart that lies flat."""
-    half = ((0, -0.25), (0.13, -0.43), (0.29, -0.5), (0.44, -0.38), (0.5, -0.14), (0.44, 0.08), (0.31, 0.24), (0.16, 0.38), (0, 0.5))
-    return sorted({(side * x * w, y * h) for x, y in half[::count] for side in (-1, 1)}, key=lambda point: point[::-1])
-
-
 def _strewn(colour):
     return scatter(-135, -8, 270, 30, 16, lambda x, y, chance: _petal(x, y, chance.uniform(0, 360), colour))
 
 
-def _rose(x, y):
-    return move(x, y, move(0, 2, leaf(19), rotate=x * 3 + 100), around(5, circle(0, -6, 7.5, darken(RED, 0.15))), circle(0, 0, 8.5, ball(RED)),
-                stroke("M-1 0Q2-3 3 1Q0 6-5 1Q-5-6 3-6", darken(RED, 0.35), 1.5))
+def _rose(x, y, colour):
+    edge = darken(colour, 0.3)
+    return move(x, y, around(5, circle(0, -5.5, 7, colour, stroke=edge, stroke_width=0.9)), circle(0, 0, 7.5, ball(colour), stroke=edge, stroke_width=0.9),
+                stroke("M-1 0Q2-3 3 1Q0 5-4 1Q-4-5 3-4.5", edge, 1.3), rotate=x * 7)
+
+
+def _heart_of_roses():
+    """Red ones round white ones, standing on its point."""
+    rim = ((20, -98), (39, -101), (54, -87), (55, -67), (45, -49), (31, -34), (17, -21))
+    inside = ((33, -80), (16, -73), (31, -61), (15, -51))
+    return join(mirrored(move(6, -2, leaf(52), rotate=80), (move(x, y, leaf(25, PINE), rotate=turn) for (x, y), turn in zip(rim[1:], (15, 55, 95, 115, 125)))),
+                heart(0, -56, 110, PINE), mirrored(_rose(x, y, CREAM) for x, y in inside), _rose(0, -62, BLUSH), _rose(0, -38, CREAM),
+                mirrored(_rose(x, y, RED) for x, y in rim), _rose(0, -87, RED), _rose(0, -10, RED))
 
 
 def _swan():
@@ -124,8 +128,7 @@ def _neon(*words):
 
 
 DESIGNS = (
-    (RED, join((_petal(x * 0.5, y * 0.5 - 26, x * 7, ROSE) for x, y in _heart_outline(2, 170, 76)),
-               (_rose(x, y - 26) for x, y in _heart_outline(1, 170, 76)))),
+    (RED, move(0, 4, _heart_of_roses(), scale=(1.05, 0.94))),
     (RED, join(mirrored(_swan()), glossy_heart(0, -40, 26, RED))),
     (WHITE, join(_letter(x, *look) for x, look in zip(spread(-81, 81, 4), zip("LOVE", (BERRY, RED, GOLD, PLUM))))),
     (GOLD, _neon(text("I", -58, -44, 44, CREAM), glossy_heart(-4, -43, 46, ROSE), text("U", 54, -44, 44, CREAM))),
@@ -187,7 +190,7 @@ def hanging(things):
     def hung(drop, thing):
         return join(line(0, 0, 0, drop - 10, THREAD, 1.6), (circle(0, y, 2.6, WHITE) for y in range(24, drop - 34, 22)), move(0, drop, thing))
 
-    drops = ((14, 84), (88, 150), (150, 76), (222, 62), (306, 74), (462, 176), (812, 62), (890, 76))
+    drops = ((70, 120), (132, 168), (218, 70), (306, 74), (462, 176), (812, 62), (890, 76))
     return (_lifted(at(x, 776, hung(drop + 8, thing)) for (x, drop), thing in zip(drops, cycle(things))),
             move(0, -50, _lifted(move(-24, 0, hung(50, things[1])), move(21, 0, hung(86, things[0]))), scale=0.74))
 
