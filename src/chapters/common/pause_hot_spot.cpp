@@ -5,11 +5,17 @@
 #include "runtime/design.h"
 
 namespace kh {
+namespace {
+
+// Bringing a touch into a squeezed layer's space is not exact.
+constexpr float kRounding = 0.001f;
+
+}  // namespace
 
 PauseHotSpot::PauseHotSpot() { setPosition({60, winSize().height - 60}); }
 
 bool PauseHotSpot::press(Vec2 point) {
-  if (!contains(point)) return false;
+  if (distance(point, position()) > kRounding) return false;
   audio().stopAllEffects();
   audio().playEffect("otherbutton.mp3");
   ExitPopUp::openByPressing(*this, *parent());

@@ -102,6 +102,28 @@ TEST(Decoration, TheCurrentChoiceTakesNoTapsAndAFullRoomIsCelebratedOnce) {
   EXPECT_EQ(play.traced("sound PARTICLE.mp3"), 1);
 }
 
+// The scene and its balloon layer each have a hot-spot, in the same place.
+TEST(Decoration, OnlyTheExactPointOfTheHotSpotPausesAndItDoesSoOnce) {
+  constexpr Vec2 kHotSpot{60, 708};
+  Playthrough play({.scene = "Phase3_HouseDecoration"});
+  start(play);
+  play.tap(kHotSpot + Vec2(1, 0));
+  play.wait(1);
+  EXPECT_FALSE(play.shows("Exit_Popup.png"));
+
+  play.tap(kHotSpot);
+  play.tapOn("Setting_Done.png");
+  play.wait(2);
+  play.snap("paused");
+  EXPECT_THAT(count(play, "Exit_Popup."), ElementsAre(Pair("png", 1)));
+  EXPECT_EQ(play.traced("sound otherbutton.mp3"), 1);
+
+  press(play, "No");
+  EXPECT_TRUE(play.shows("Setting_Done.png"));
+  open(play, 1);
+  EXPECT_TRUE(play.shows("Ph3_SubPanelThumb_1_1.png"));
+}
+
 TEST(Decoration, DoneAtOnceForgetsAnEarlierVisitAndLeavesTheProposalTheFirstChoices) {
   Playthrough play({.scene = "Phase3_HouseDecoration"});
   start(play);
