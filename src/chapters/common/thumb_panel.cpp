@@ -15,8 +15,6 @@ namespace {
 constexpr int kPerPage = 3;
 constexpr std::array<Vec2, kPerPage> kSlots{{{923, 590}, {923, 416}, {923, 241}}};
 constexpr int kBacks = 10;
-constexpr int kActive = 255;
-constexpr int kInactive = 150;
 constexpr Color kChosenGrey{150, 150, 150};
 constexpr int kTintTag = 1;
 constexpr float kWipeWideOpen = 25;
@@ -52,11 +50,12 @@ ThumbPanel::ThumbPanel(Screen& screen, Node& done, Setup setup)
       done_(done),
       setup_(std::move(setup)),
       tray_(addTray(screen)),
-      lowerArrow_(createSprite(tray_, "CommonPrevious.png", {winSize().width - 94, 125})),
-      upperArrow_(createSprite(tray_, "CommonNext.png", {winSize().width - 94, 699})),
+      pager_({.back = createSprite(tray_, "CommonNext.png", {winSize().width - 94, 699}),
+              .next = createSprite(tray_, "CommonPrevious.png", {winSize().width - 94, 125}),
+              .perPage = kPerPage,
+              .items = setup_.count}),
       wipe_(createSprite(screen, "SkTransitionRoundFade.png", winCentre(), 1000000)) {
   wipe_.setScale(kWipeWideOpen);
-  dimArrowsAtTheEnds();
   for (const auto& picture : numberedPictures(setup_.pictures, setup_.count)) {
     const std::size_t index = thumbnails_.size();
     thumbnails_.push_back(&addThumbnail(tray_, picture, kSlots[index % kPerPage]));
@@ -66,12 +65,11 @@ ThumbPanel::ThumbPanel(Screen& screen, Node& done, Setup setup)
 }
 
 ThumbPanel::Tapped ThumbPanel::press(const Touch& touch) {
-  if (page_ < lastPage() && lowerArrow_.contains(touch)) {
-    turnTo(page_ + 1, lowerArrow_);
-    return Tapped::Arrow;
-  }
-  if (page_ > 0 && upperArrow_.contains(touch)) {
-    turnTo(page_ - 1, upperArrow_);
+  if (Sprite* arrow = pager_.press(touch)) {
+    TapSound();
+    TapEffect(*arrow);
+    screen_.Touch_Method(0.5f);
+    pager_.springUp(thumbnails_);
     return Tapped::Arrow;
   }
   for (int index = 0; index < setup_.count; ++index) {
@@ -80,25 +78,6 @@ ThumbPanel::Tapped ThumbPanel::press(const Touch& touch) {
     return Tapped::Thumbnail;
   }
   return Tapped::Nothing;
-}
-
-int ThumbPanel::lastPage() const { return (setup_.count - 1) / kPerPage; }
-
-void ThumbPanel::turnTo(int page, Sprite& arrow) {
-  TapSound();
-  TapEffect(arrow);
-  screen_.Touch_Method(0.5f);
-  page_ = page;
-  dimArrowsAtTheEnds();
-  for (int index = 0; index < setup_.count; ++index) {
-    thumbnails_[index]->setScale(0);
-    if (index / kPerPage == page) thumbnails_[index]->run(backOut(scaleTo(0.4f, 1)));
-  }
-}
-
-void ThumbPanel::dimArrowsAtTheEnds() {
-  upperArrow_.setOpacity(page_ > 0 ? kActive : kInactive);
-  lowerArrow_.setOpacity(page_ < lastPage() ? kActive : kInactive);
 }
 
 void ThumbPanel::choose(int index) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chapters/common/pager.h"
 #include "engine/scene/sprite.h"
 #include "runtime/screen.h"
 
@@ -32,21 +33,16 @@ class ThumbPanel {
   Tapped press(const Touch& touch);
 
  private:
-  void turnTo(int page, Sprite& arrow);
-  void dimArrowsAtTheEnds();
   void choose(int index);
   void countPick();
-  int lastPage() const;
 
   Screen& screen_;
   Node& done_;
   Setup setup_;
   Layer& tray_;
-  Sprite& lowerArrow_;
-  Sprite& upperArrow_;
+  Pager pager_;
   Sprite& wipe_;
   std::vector<Sprite*> thumbnails_;
-  int page_ = 0;
   int chosen_ = 0;
 };
 

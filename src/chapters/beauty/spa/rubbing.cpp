@@ -87,7 +87,7 @@ void FaceRubbing::startOver() {
 void FaceRubbing::pickUp(SpaTool tool) {
   if (tool != DarkCircleRemover) return;
   spa_.startToolSound("dark circle remove machine.mp3");
-  if (std::ranges::any_of(underEyePoints_, &CheckPoint::marked)) return;
+  if (!checkAllPoints(underEyePoints_, false)) return;
   for (std::size_t eye = 0; eye < rings_.size(); ++eye) rings_[eye]->RoundHint(kDarkCircles[eye]);
 }
 
@@ -118,7 +118,11 @@ bool FaceRubbing::RenderTextureVisit(SpaTool tool, FingerMove move) {
       answerMark(tool, index == kHummingPoint);
     }
   }
-  return std::ranges::all_of(checks, &CheckPoint::marked);
+  return checkAllPoints(checks, true);
+}
+
+bool FaceRubbing::checkAllPoints(std::span<const CheckPoint> checks, bool marked) {
+  return std::ranges::count(checks, !marked, &CheckPoint::marked) == 0;
 }
 
 Vec2 FaceRubbing::erase(Vec2 start, Vec2 way) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "chapters/beauty/spa/treatment.h"
@@ -39,6 +40,8 @@ class FaceRubbing final : public Treatment {
 
   /// One step of rubbing; true when every check point of the tool is marked.
   bool RenderTextureVisit(SpaTool tool, FingerMove move);
+  /// Whether all of them are marked, or with false, none.
+  static bool checkAllPoints(std::span<const CheckPoint> checks, bool marked);
   /// Rubs out a stroke, and returns where it ended, near the finger's last place.
   Vec2 erase(Vec2 start, Vec2 way);
   void answerMark(SpaTool tool, bool hums);

@@ -12,7 +12,9 @@ constexpr int kVariant = 3;
 
 }  // namespace
 
-SpaFace::SpaFace() {
+SpaFace::SpaFace() { createCharacter(); }
+
+void SpaFace::createCharacter() {
   const auto addPicture = [this](std::string_view part, int z = kSkinZ) {
     return &createSprite(*this, fmt::format("SpaChar{}{}.png", part, kVariant), {512, 384}, z);
   };

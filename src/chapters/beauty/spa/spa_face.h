@@ -24,11 +24,12 @@ class SpaFace : public Layer {
   void paintInto(RenderTexture& snapshot);
 
  private:
+  void createCharacter();
   void setEyesClosed(bool closed);
 
-  Sprite* lashes_;
-  Sprite* closedEyes_;
-  Sprite* hair_;
+  Sprite* lashes_ = nullptr;
+  Sprite* closedEyes_ = nullptr;
+  Sprite* hair_ = nullptr;
 };
 
 }  // namespace kh

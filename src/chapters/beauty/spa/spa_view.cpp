@@ -151,7 +151,7 @@ void SpaView::select(SpaTool tool) {
 void SpaView::ToolPick(SpaTool tool) {
   active_ = tool;
   inHand_ = true;
-  HideUI();
+  hideSetting();
   panel_.takeOut(tool);
   moveTool(tool).setPosition(ToolPanel::placeOf(tool) - Vec2(game.I5_Width, 0)).setVisible(true);
   if (!std::exchange(introduced_[tool], true)) playVocal(kHandling[tool].introduction);
@@ -172,7 +172,7 @@ void SpaView::ToolEnds(SpaTool tool) {
 
 void SpaView::letGo() {
   inHand_ = false;
-  ShowUI();
+  showSetting();
   actionTimer_.stopAllActions();
   soundTimer_.stopAllActions();
 }

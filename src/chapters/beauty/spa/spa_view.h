@@ -61,6 +61,9 @@ class SpaView : public ChapterScene, public Creatable<SpaView> {
   void onTouchesMoved(Vec2 point) override;
   void onTouchesEnded(Vec2 point) override;
 
+  void hideSetting() { HideUI(); }
+  void showSetting() { ShowUI(); }
+
   void createGliter();
   PerTool<Sprite*> createMoveTools();
   Treatment& treatmentOf(SpaTool tool);

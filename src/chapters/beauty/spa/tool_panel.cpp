@@ -15,8 +15,6 @@ namespace {
 using enum SpaTool;
 
 constexpr int kPerPage = 3;
-constexpr int kLastPage = (kSpaToolCount - 1) / kPerPage;
-constexpr int kDimmed = 150;
 constexpr Vec2 kOutside{-1024, 15};
 
 // A thumbnail's second picture: a backing behind the tool, or the part in front that is taken.
@@ -45,6 +43,12 @@ constexpr PerTool<Thumb> kThumbs{{{
     {{100, 307}, Second::Backing, 0},
 }}};
 
+Sprite& addArrow(Node& panel, std::string_view picture, Vec2 point, Vec2 anchor) {
+  Sprite& arrow = createSprite(panel, picture, point, 1);
+  arrow.setAnchor(anchor);
+  return arrow;
+}
+
 void shelve(Sprite& thumb) {
   thumb.stopAllActions();
   park(thumb).setScale(0);
@@ -52,20 +56,23 @@ void shelve(Sprite& thumb) {
 
 }  // namespace
 
-ToolPanel::ToolPanel() {
+ToolPanel::ToolPanel()
+    : pager_({.back = addArrow(*this, "CommonNext.png", {109, 652}, {0.5f, 0}),
+              .next = addArrow(*this, "CommonPrevious.png", {109, 168}, {0.5f, 1}),
+              .perPage = kPerPage,
+              .items = kSpaToolCount}) {
+  Create_MainPanel();
+}
+
+void ToolPanel::Create_MainPanel() {
   park(*this).setAnchor({0.5f, 0});
   createSprite(*this, "CommonPanel1.png", {106, 408}).setScaleX(1.1f);
   for (int index = 0; index < kSpaToolCount; ++index) {
     addSlot(SpaTool{index});
-    if (index >= kPerPage) shelve(*slots_[SpaTool{index}].thumb);
+    if (!pager_.shows(index)) shelve(*slots_[SpaTool{index}].thumb);
   }
   for (const SpaTool tool : {Swab, FirstTowel, SecondTowel}) setLocked(tool, true);
-  forward_ = &createSprite(*this, "CommonPrevious.png", {109, 168});
-  forward_->setAnchor({0.5f, 1});
-  back_ = &createSprite(*this, "CommonNext.png", {109, 652});
-  back_->setAnchor({0.5f, 0});
   createSprite(*this, "CommonPanelHideBTN.png", OffscreenPosition).setAnchor({1, 0.5f});
-  lightArrows();
 }
 
 void ToolPanel::addSlot(SpaTool tool) {
@@ -93,35 +100,24 @@ void ToolPanel::MainPanel_OUT() {
 }
 
 bool ToolPanel::turnPage(const Touch& touch) {
-  if (page_ < kLastPage && forward_->contains(touch)) {
-    turn(*forward_, 1);
-  } else if (page_ > 0 && back_->contains(touch)) {
-    turn(*back_, -1);
-  } else {
-    return false;
-  }
+  Sprite* arrow = pager_.press(touch);
+  if (!arrow) return false;
+  TapSound();
+  arrow->setScale(1.1f).run(backOut(scaleTo(0.3f, 1)));
+  showPage(arrow == &pager_.nextArrow());
+  audio().playEffect("Tool Entry & Exit 4.mp3");
   return true;
 }
 
-void ToolPanel::turn(Sprite& arrow, int step) {
-  TapSound();
-  arrow.setScale(1.1f).run(backOut(scaleTo(0.3f, 1)));
+void ToolPanel::showPage(bool forward) {
   for (const Slot& slot : slots_.values) shelve(*slot.thumb);
-  page_ += step;
-  const int first = page_ * kPerPage;
+  const int first = pager_.page() * kPerPage;
   const int count = std::min(kPerPage, kSpaToolCount - first);
   for (int nth = 0; nth < count; ++nth) {
-    const SpaTool tool{first + (step > 0 ? nth : count - 1 - nth)};
+    const SpaTool tool{first + (forward ? nth : count - 1 - nth)};
     const float seconds = 0.3f + 0.04f * static_cast<float>(nth);
     slots_[tool].thumb->setPosition(placeOf(tool)).run(backOut(scaleTo(seconds, 1)));
   }
-  audio().playEffect("Tool Entry & Exit 4.mp3");
-  lightArrows();
-}
-
-void ToolPanel::lightArrows() {
-  forward_->setOpacity(page_ < kLastPage ? 255 : kDimmed);
-  back_->setOpacity(page_ > 0 ? 255 : kDimmed);
 }
 
 std::optional<SpaTool> ToolPanel::toolAt(const Touch& touch) const {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "chapters/beauty/spa/spa_tool.h"
+#include "chapters/common/pager.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 
@@ -49,15 +50,13 @@ class ToolPanel : public Layer {
     bool isOut = false;
   };
 
+  void Create_MainPanel();
   void addSlot(SpaTool tool);
-  void turn(Sprite& arrow, int step);
-  void lightArrows();
+  void showPage(bool forward);
 
   PerTool<Slot> slots_;
   std::array<Sprite*, 2> slices_{};
-  Sprite* forward_;
-  Sprite* back_;
-  int page_ = 0;
+  Pager pager_;
 };
 
 }  // namespace kh

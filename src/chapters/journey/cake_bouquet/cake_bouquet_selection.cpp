@@ -72,7 +72,7 @@ bool Cake_Bouque_Selection::onTouchesBegan(Vec2 point) {
     audio().playEffect("main panel tap.mp3");
   }
   if (press(backButton_, point, [this] { showMainthumb(); })) TapSound();
-  if (bouquets_.tap(point) || cakes_.tap(point)) checkViewComplete();
+  if (bouquets_.tap(touch()) || cakes_.tap(touch())) checkViewComplete();
   return true;
 }
 

@@ -11,8 +11,6 @@
 namespace kh {
 namespace {
 
-constexpr int kActive = 255;
-constexpr int kInactive = 150;
 constexpr Color kPickedGrey{150, 150, 150};
 
 }  // namespace
@@ -21,9 +19,10 @@ void pulseTapped(Node& node) { node.run(sequence(scaleTo(0.1f, 1.05f), scaleTo(0
 
 Stall::Stall(const Layout& layout, ParticleSetup& particles)
     : particles_(particles),
-      previous_(createSprite(*this, "Cake_Bouque_Selection_Prev.png", {315, 405}, 5)),
-      next_(createSprite(*this, "Cake_Bouque_Selection_Next.png", {950, 405}, 5)),
-      itemsPerPage_(static_cast<int>(layout.stands.size())),
+      pager_({.back = createSprite(*this, "Cake_Bouque_Selection_Prev.png", {315, 405}, 5),
+              .next = createSprite(*this, "Cake_Bouque_Selection_Next.png", {950, 405}, 5),
+              .perPage = static_cast<int>(layout.stands.size()),
+              .items = static_cast<int>(layout.items.size())}),
       offer_(randomBelow(static_cast<int>(layout.items.size())) + 1) {
   for (const Vec2 stand : layout.stands) {
     createSprite(*this, layout.standPicture, stand);
@@ -41,37 +40,31 @@ Stall::Stall(const Layout& layout, ParticleSetup& particles)
 }
 
 void Stall::open() {
-  showPage(0);
+  pager_.rewind();
+  showPage();
   setScale(1);
 }
 
-bool Stall::tap(Vec2 point) {
+bool Stall::tap(const Touch& touch) {
   if (!isOpen()) return false;
-  pressArrow(previous_, page_ - 1, point);
-  pressArrow(next_, page_ + 1, point);
+  if (Sprite* arrow = pager_.press(touch)) {
+    TapSound();
+    ScaleInOutEffectOnce(*arrow);
+    showPage();
+  }
   const auto chosen = std::ranges::find_if(
-      items_, [&](const Item& item) { return item.number != picked_ && item.sprite.contains(point); });
+      items_, [&](const Item& item) { return item.number != picked_ && item.sprite.contains(touch); });
   if (chosen == items_.end()) return false;
   pick(*chosen);
   return true;
 }
 
-void Stall::pressArrow(Sprite& arrow, int page, Vec2 point) {
-  if (!hasPage(page) || !arrow.contains(point)) return;
-  TapSound();
-  ScaleInOutEffectOnce(arrow);
-  showPage(page);
-}
-
-void Stall::showPage(int page) {
-  page_ = page;
+void Stall::showPage() {
   for (const Item& item : items_) {
     // A pulse still running would bring an item of another page back.
     item.sprite.stopAllActions();
-    item.sprite.setScale(pageOf(item) == page ? 1.f : 0.f);
+    item.sprite.setScale(pager_.shows(item.number - 1) ? 1.f : 0.f);
   }
-  previous_.setOpacity(hasPage(page - 1) ? kActive : kInactive);
-  next_.setOpacity(hasPage(page + 1) ? kActive : kInactive);
 }
 
 void Stall::pick(const Item& chosen) {

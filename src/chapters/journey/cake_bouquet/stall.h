@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chapters/common/pager.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 #include "runtime/particle_setup.h"
@@ -41,7 +42,7 @@ class Stall : public Layer {
   void close() { setScale(0); }
 
   /// Turns the page or picks an item, if the stall is open. Answers whether an item was picked.
-  bool tap(Vec2 point);
+  bool tap(const Touch& touch);
 
  private:
   struct Item {
@@ -53,19 +54,13 @@ class Stall : public Layer {
   static constexpr int kNothing = 0;
 
   bool isOpen() const { return scale().x > 0; }
-  int pageOf(const Item& item) const { return (item.number - 1) / itemsPerPage_; }
-  bool hasPage(int page) const { return page >= 0 && page <= pageOf(items_.back()); }
-  void pressArrow(Sprite& arrow, int page, Vec2 point);
-  void showPage(int page);
+  void showPage();
   void pick(const Item& chosen);
 
   ParticleSetup& particles_;
-  Sprite& previous_;
-  Sprite& next_;
+  Pager pager_;
   std::vector<Item> items_;
-  int itemsPerPage_;
   int offer_;
-  int page_ = 0;
   int picked_ = kNothing;
 };
 
