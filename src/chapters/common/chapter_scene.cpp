@@ -38,6 +38,16 @@ void ChapterScene::startPlay() {
   ViewStart();
 }
 
+void ChapterScene::acceptDone(Node& done) {
+  done.stopAllActions();
+  unscheduleAll();
+  audio().stopAllEffects();
+  TapSound();
+  TapEffect(done);
+  DisableTouch();
+  DisableKeyBack();
+}
+
 void ChapterScene::complete(PopupPlace place) {
   if (std::exchange(completed_, true)) return;
   if (chapter_ != kNone) game.whichLevel = chapter_;

@@ -74,6 +74,8 @@ class ChapterScene : public Screen, public Playable {
   void introduce(PopupPlace place = {100000, 22233});
   /// For a scene without an introduction: starts play one second from now.
   void startPlaySoon();
+  /// Answers a tap on the Done button, and ends the timers, the effects and the input of this layer.
+  void acceptDone(Node& done);
   /// Adds the completion popup.
   void complete(PopupPlace place = {10000, 222});
 

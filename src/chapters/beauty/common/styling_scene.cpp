@@ -73,13 +73,7 @@ void StylingScene::open(int category) {
 
 void StylingScene::finish() {
   hint_.HideHint();
-  done_.stopAllActions();
-  unscheduleAll();
-  audio().stopAllEffects();
-  TapSound();
-  TapEffect(done_);
-  DisableTouch();
-  DisableKeyBack();
+  acceptDone(done_);
   after(1, [this] { complete(completion_); });
 }
 

@@ -96,13 +96,7 @@ void Phase18_ProposeView2::AppreciationVocal() {
 
 void Phase18_ProposeView2::finish() {
   particles_.ResetParticle(Burst::ChapterComplete, winCentre());
-  done_.stopAllActions();
-  unscheduleAll();
-  audio().stopAllEffects();
-  TapSound();
-  TapEffect(done_);
-  DisableTouch();
-  DisableKeyBack();
+  acceptDone(done_);
   after(3, [this] { complete(); });
 }
 
