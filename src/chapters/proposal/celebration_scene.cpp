@@ -15,8 +15,7 @@ void CelebrationScene::finishWith(Node& done) {
   Tap_Sound();
   TapEffect(done);
   DisableTouch();
-  AddParticle(*this, "PhaseCompleteParticle.plist", winCentre(), Emission::Running, WhenDone::Remove, 500);
-  audio().playEffect("PARTICLE.mp3");
+  playBurst(*this, Burst::ChapterComplete, winCentre());
   after(1, [this] { complete(); });
 }
 

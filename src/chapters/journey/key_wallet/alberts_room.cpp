@@ -1,5 +1,7 @@
 #include "chapters/journey/key_wallet/alberts_room.h"
 
+#include <cstdint>
+
 #include "engine/action/actions.h"
 #include "frontend/cast.h"
 #include "runtime/factories.h"
@@ -8,8 +10,8 @@
 namespace kh {
 namespace {
 
-constexpr std::size_t kKey = 5;
-constexpr std::size_t kWallet = 14;
+constexpr std::uint8_t kKey = 5;
+constexpr std::uint8_t kWallet = 14;
 constexpr std::nullopt_t kDecor = std::nullopt;
 
 struct Piece {
@@ -17,7 +19,7 @@ struct Piece {
   Vec2 position;
   int z;
   /// Its place among the things to search.
-  std::optional<std::size_t> thing;
+  std::optional<std::uint8_t> thing;
   /// If not 0, it throbs for attention with this many seconds of rest in between.
   float throbRest = 0;
 };

@@ -124,17 +124,12 @@ void Phase13_ParkingView::fail() {
 void Phase13_ParkingView::succeed() {
   endDriving();
   spaceHint_.HideArrowHint();
-  celebrate();
+  playBurst(*this, Burst::ChapterComplete, winCentre());
   after(2, [this] { createOutSideView(); });
 }
 
-void Phase13_ParkingView::celebrate() {
-  AddParticle(*this, "PhaseCompleteParticle.plist", winCentre(), Emission::Running, WhenDone::Remove, 500);
-  audio().playEffect("PARTICLE.mp3");
-}
-
 void Phase13_ParkingView::createOutSideView() {
-  Layer& outside = add<Layer>(kOutsideZ);
+  auto& outside = add<Layer>(kOutsideZ);
   addPorch(outside);
   Skeleton& maria = looping(addMaria(outside, {839.46, 256.21}, kBehindTheWindowsZ), "Idle_EB", 0.6f);
   RandomAnimation(maria, kIdle);
@@ -146,7 +141,7 @@ void Phase13_ParkingView::createOutSideView() {
   horn.setVisible(false);
   horn.run(
       sequence(delay(0.5f), honk(), answer("Yeah"), honk(), answer("Pose_2"), honk(), delay(7.26f), [this] {
-        celebrate();
+        playBurst(*this, Burst::ChapterComplete, winCentre());
         complete();
       }));
 }

@@ -27,7 +27,6 @@ class Phase13_ParkingView : public ChapterScene, public Creatable<Phase13_Parkin
   void endDriving();
   void fail();
   void succeed();
-  void celebrate();
   void createOutSideView();
 
   HintAnimation& dragHint_;
