@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/color.h"
 
@@ -20,9 +21,9 @@ struct Shade {
   constexpr Shade operator*(float factor) const { return {r * factor, g * factor, b * factor, a * factor}; }
 
   /// The nearest colour, multiplied by `tint`.
-  constexpr Color tinted(Color tint) const {
+  Color tinted(Color tint) const {
     const auto channel = [](float level, std::uint8_t full) {
-      return static_cast<std::uint8_t>(std::min(1.f, std::max(0.f, level)) * static_cast<float>(full) + 0.5f);
+      return static_cast<std::uint8_t>(std::lround(std::min(1.f, std::max(0.f, level)) * static_cast<float>(full)));
     };
     return {channel(r, tint.r), channel(g, tint.g), channel(b, tint.b), channel(a, tint.a)};
   }
