@@ -1,11 +1,9 @@
 // What the engine costs: its frames beside a bare SDL loop, and its steps with drawing apart.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <ctime>
 
 #include "engine/action/actions.h"
@@ -17,11 +15,10 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/storage/settings.h"
 #include "host/options.h"
+#include "measuring.h"
 
 namespace kh {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 768;
@@ -34,21 +31,20 @@ constexpr int kSkeletonCount = 30;
 class EmptyStage {
  public:
   EmptyStage()
-      : engine_(
-            {.assetFolders = {defaultPackFolder()},
-             .writableFolder = fs::temp_directory_path() / ("kindleheart-bench-" + std::to_string(getpid())),
-             .windowSize = {kWidth, kHeight},
-             .headless = true,
-             .sound = false}) {
+      : engine_({.assetFolders = {defaultPackFolder()},
+                 .writableFolder = data_.path(),
+                 .windowSize = {kWidth, kHeight},
+                 .headless = true,
+                 .sound = false}) {
     engine_.openView("Benchmark");
     director().replaceScene(std::make_shared<Scene>());
     director().settle();
   }
-  ~EmptyStage() { fs::remove_all(engine_.config().writableFolder); }
 
   Scene& scene() const { return *director().runningScene(); }
 
  private:
+  ScratchFolder data_;
   Engine engine_;
 };
 
@@ -122,27 +118,18 @@ class BareLoop {
 class FrameTimes {
  public:
   void measure(const std::function<void()>& frame) {
-    const auto began = std::chrono::steady_clock::now();
     const std::clock_t cpuBegan = std::clock();
-    frame();
-    // Reading a pixel back makes GL finish the frame.
-    constexpr SDL_Rect kCorner{0, 0, 1, 1};
-    Color pixel;
-    SDL_RenderReadPixels(canvas().renderer().get(), &kCorner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    wall_.push_back(milliseconds([&frame] {
+      frame();
+      finishFrame();
+    }));
     cpu_.push_back(1000.0 * static_cast<double>(std::clock() - cpuBegan) / CLOCKS_PER_SEC);
-    wall_.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
   }
 
-  double wallMilliseconds() const { return median(wall_); }
-  double cpuMilliseconds() const { return median(cpu_); }
+  double wallMilliseconds() const { return percentile(wall_, 50); }
+  double cpuMilliseconds() const { return percentile(cpu_, 50); }
 
  private:
-  static double median(std::vector<double> times) {
-    std::ranges::sort(times);
-    return times[times.size() / 2];
-  }
-
   std::vector<double> wall_;
   std::vector<double> cpu_;
 };
