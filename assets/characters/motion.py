@@ -1,5 +1,6 @@
 """Animations written as timed poses, with breath, blinks, swaying hair and speech added for free."""
 
+import math
 import random
 from pathlib import Path
 from typing import NamedTuple
@@ -10,10 +11,11 @@ from pack.skeleton import EASE, ORDER, SINE, Attachment, Key
 
 from . import face
 from .poses import Pose
-from .rig import Scene
+from .rig import SIDES, Scene
 
 _MADE_FROM = [*sorted(Path(__file__).parent.glob("*.*[yg]")), exporter.__file__, parts.__file__]
 _BREATH_SECONDS = 2.6
+_WIDE_SWING = 80  # degrees that a forearm turns
 _BLINK = (("half", 0), ("closed", 0.04), ("half", 0.13))
 _BLINK_SECONDS = 0.18
 _SYLLABLES = ("ah", "ee", "oh", "ah", "soft", "ee")
@@ -99,9 +101,11 @@ def _pose_at(clip, time):
 
 
 def _posing(scene, member, clip):
-    timelines = {}
+    timelines, previous = {}, None
     for start, change, end, pose in _moves(clip):
-        for channel, value in scene.state(member, pose).items():
+        state = scene.state(member, pose)
+        halfway = {} if previous is None else _halfway(scene, member, previous, pose)
+        for channel, value in state.items():
             keys = timelines.setdefault(channel, [])
             if channel[0] == "attachment":
                 keys.append(Key(change, value))
@@ -114,12 +118,41 @@ def _posing(scene, member, clip):
                     keys.append(Key(start, before))
                 elif channel[0] == "rotate" and abs(value - before) > 175:
                     # The engine turns the shorter way, which would fold a joint backwards.
-                    keys += [Key(start, before, (0.5, 0, 1, 1)),
-                             Key((start + end) / 2, (before + value) / 2, (0, 0, 0.5, 1))]
+                    halfway.setdefault(channel, (before + value) / 2)
+                if channel in halfway:
+                    keys += [Key(start, before, (0.5, 0, 1, 1)), Key((start + end) / 2, halfway[channel], (0, 0, 0.5, 1))]
                 else:
                     keys.append(Key(start, before, EASE if end - start < 0.6 else SINE))
             keys.append(Key(end, value))
+        previous = pose
     return timelines
+
+
+def _halfway(scene, member, *poses):
+    """Where a figure's arms are in the middle of a wide move between two poses.
+
+    Left to turn evenly, an arm would sweep round like a windmill's sail. A real hand travels in front of the
+    body: the elbow stays low and the forearm, pointing at the viewer, looks short.
+    """
+    if member not in scene.figures:
+        return {}
+    channels, states = {}, [scene.state(member, pose) for pose in poses]
+    for side, outwards in SIDES.items():
+        if any(scene.settings(member, pose)[side].in_scene for pose in poses):
+            continue
+        shoulder, elbow = ("rotate", f"{member}.{side}_shoulder"), ("rotate", f"{member}.{side}_elbow")
+        low, high = sorted((state[shoulder] for state in states), key=abs)
+        first, last = (state[shoulder] + state[elbow] for state in states)
+        if abs(last - first) < _WIDE_SWING:
+            continue
+        forearm = (first + last) / 2
+        # A forearm that crosses the body needs the elbow out of its way.
+        channels[shoulder] = low + 0.25 * (high - low) + (10 * outwards if forearm * outwards < 0 else 0)
+        channels[elbow] = forearm - channels[shoulder]
+        shortened = max(0.4, math.cos(math.radians(min(abs(last - first), 180)) * 0.4))
+        for channel in ("scale", f"{member}.{side}_forearm"), ("translate", f"{member}.{side}_hand"):
+            channels[channel] = states[0][channel][0], shortened * sum(state[channel][1] for state in states) / 2
+    return channels
 
 
 def _draw_order(scene, clips):

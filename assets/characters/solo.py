@@ -29,16 +29,26 @@ _THUMBS_UP = PLEASED(left=THUMB_UP, right=ON_HIP, tilt=-5)
 _HURRAH = {0.25: PLEASED | CROUCH(both=FIST_READY), 0.55: CHEER | JUMP, 0.85: CHEER | CROUCH, 1.1: CHEER}
 
 
+def _showing(x, y, aim):
+    return POINT(left=hand(x, y, "point", aim=aim, flip=True))
+
+
 def _swaying(pose, degrees=6):
     return pose(tilt=degrees, lean=degrees / 3, swish=-2), pose(tilt=-degrees, lean=-degrees / 3, swish=2)
 
 
+# The popups stand the two shoulder to shoulder, so what they play there keeps off the side a figure faces.
+_FOLDED = hand(20, -112, "relaxed", aim=-62, elbow=(58, -84))
+_CONFIDING = Pose(left=_FOLDED, right=PALM_NEAR, brows="raised", tilt=-4, lean=-1)
+
 MARIA_ANIMATIONS = SHARED | {
-    "Lipsing_1": clip(2, {0.45: EXPLAINING, 1.2: EXPLAINING(left=PALM_LOW, tilt=3)}, talk=True),
-    "Lipsing_2": clip(2, {0.45: Pose(right=ON_HEART, tilt=4), 1.2: Pose(right=ON_HEART, left=PALM_LOW, tilt=-2)},
-                      talk=True),
-    "Lipsing_3": clip(2.5, {0.5: AT_EASE | EXPLAINING, 1.5: WELCOMING}, talk=True),
-    "Lipsing_ Mobile Clean Up_1": clip(2.6, {0.45: _AT_A_LOSS, 1.6: _AT_A_LOSS(tilt=-4, shrug=2)}, talk=True),
+    "Lipsing_1": clip(2, {0.45: _CONFIDING, 0.9: _CONFIDING(right=PALM_FORWARD, tilt=1, nod=-0.3, brows="calm"),
+                          1.35: _CONFIDING(tilt=4, turn=0)}, talk=True, move=0.45),
+    "Lipsing_2": clip(2, {0.5: Pose(right=ON_HEART, tilt=5, lean=-1), 1.2: Pose(
+        right=ON_HEART, left=_FOLDED, tilt=-3, turn=0.1, shrug=3, brows="raised")}, talk=True, move=0.5),
+    "Lipsing_3": clip(2.5, {0.5: AT_EASE | EXPLAINING, 1.1: AT_EASE(left=PALM_FORWARD, nod=-0.3),
+                            1.75: WELCOMING(both=PALM_NEAR)}, talk=True, move=0.5),
+    "Lipsing_ Mobile Clean Up_1": clip(2.6, {0.45: _AT_A_LOSS, 1.6: _AT_A_LOSS(both=PALM_FORWARD, tilt=-4, shrug=-2)}, talk=True),
     "Lipsing_ Mobile Clean Up_2": clip(3, {0: Pose(brows="worried", left=PALM_LOW),
                                            1: Pose(brows="worried", left=PALM_UP, right=ON_HEART, tilt=5),
                                            2: CLASPED(brows="worried", tilt=-4)}, talk=True, move=0.5),
@@ -50,8 +60,8 @@ MARIA_ANIMATIONS = SHARED | {
                                      talk=(0.6, 3)),
     "Oh_my_god_Extra": clip(3.7, {0.3: GASP | AMAZED, 1.5: _DELIGHT, 2.5: _BREATHE_OUT(shrug=6, nod=0.5),
                                   3.2: _BREATHE_OUT(shrug=-3, nod=-0.4)}, talk=(0.3, 2.6)),
-    "Pointing_House_Decoration": clip(2.4, {0.45: POINT, 1: POINT(left=hand(184, 26, "point", aim=112, flip=True)),
-                                            1.5: POINT}, talk=(0.2, 2)),
+    "Pointing_House_Decoration": clip(2.4, {0.45: _showing(188, 12, 104), 1: _showing(164, 24, 116)(turn=0, gaze="ahead"),
+                                            1.5: _showing(188, 12, 104)}, talk=(0.2, 2)),
     "Idea": clip(2.2, {0.25: AMAZED(left=FINGER_UP, right=ON_HIP, emote="idea", tilt=-5, nod=0.5)}, talk=(0.5, 2.2)),
     "Hi": clip(1.8, alternate(0.35, 1.4, 0.25, WAVE, WAVE_BACK), talk=(0.1, 1.1)),
 
@@ -62,7 +72,7 @@ MARIA_ANIMATIONS = SHARED | {
                             0.9: _THUMBS_UP | HAPPY(both=THUMB_UP, tilt=5, emote="sparkles")}, talk=(0.1, 0.8)),
     "Nice": clip(1.6, {0.35: _THUMBS_UP(eyes="wink")}, talk=(0.1, 0.6)),
     "Yeah": clip(1.9, _HURRAH),
-    "Yeah_Find the Phone": clip(2.4, _HURRAH | {1.6: _DELIGHT}),
+    "Yeah_Find the Phone": clip(2.4, _HURRAH | {1.6: HAPPY(both=FIST_READY, tilt=5, emote="hearts")}),
     "Happy": clip(2.4, alternate(0.4, 1.9, 0.5, *_swaying(_DELIGHT))),
     "Happy_Mobile Clean Up": clip(2.2, alternate(0.4, 1.7, 0.4, *_swaying(HAPPY(both=FIST_READY, emote="sparkles")))),
     "Love_Is_Every_Where": clip(2.4, {0.4: _DELIGHT, 1.1: HAPPY(
@@ -87,18 +97,26 @@ MARIA_ANIMATIONS = SHARED | {
 }
 
 _AT_THE_BELL = Pose(turn=-1, gaze="left", brows="raised", lean=2, right=IN_POCKET)
+_TELLING = Pose(right=PALM_NEAR, brows="raised", tilt=-3, lean=-2)
+_EARNEST = Pose(right=ON_HEART, tilt=4, lean=1)
+_GLANCING = LOVING(right=ON_HIP, nod=-0.3, tilt=4, lean=1, eyes="open", blush=0.5)
 _FUMING = CROSS | SIDEWAYS(nod=-0.7, both=hand(76, -156, "fist"))
-_RUBBING_NECK = Pose(right=BEHIND_HEAD, tilt=6, brows="worried", mouth="grin", blush=0.9)
+_BASHFUL_GRIN = Pose(right=hand(35, 18, "point", aim=168, elbow=(52, -68), flip=True),
+                     tilt=6, brows="worried", gaze="left", mouth="grin", blush=0.9, shrug=3)
+_SCRATCHING = _BASHFUL_GRIN(right=hand(35, 14, "point", aim=178, elbow=(52, -70), flip=True))
 
 ALBERT_ANIMATIONS = SHARED | {
     "Idle": clip(3),
-    "Popup_Lipsing_1": clip(1.8, {0.45: EXPLAINING, 1.1: EXPLAINING(tilt=3, brows="calm")}, talk=True),
-    "Popup_Lipsing_2": clip(2, {0.45: Pose(right=ON_HEART, tilt=3), 1.25: WELCOMING}, talk=True),
+    "Popup_Lipsing_1": clip(1.8, {0.45: _TELLING, 0.85: _TELLING(right=PALM_FORWARD, tilt=1, nod=-0.3, brows="calm"),
+                                  1.25: _TELLING(tilt=3, turn=0)}, talk=True, move=0.45),
+    "Popup_Lipsing_2": clip(2, {0.5: _EARNEST, 1.2: _EARNEST(tilt=-3, turn=0.1, shrug=3, brows="raised")},
+                            talk=True, move=0.5),
     "Normal_Lipsing": clip(2, {0.5: Pose(left=PALM_LOW, tilt=-3), 1.2: EXPLAINING(tilt=2)}, talk=True),
     "Sad_Lipsing": clip(2.4, {0: SLUMP, 0.5: SAD(both=PALM_UP, shrug=6, nod=0, gaze="ahead", emote="sweat"),
                               2.4: Pose(brows="worried")}, talk=True),
-    "Popup_Random_1": clip(3, {0.6: _RUBBING_NECK, 1.4: _RUBBING_NECK(eyes="happy", tilt=9)}, move=0.6),
-    "Popup_Random_2": clip(3, {0.5: LOOK_LEFT(both=ON_HIP), 1.7: PLEASED(both=ON_HIP, tilt=-4, turn=0.3)}, move=0.5),
+    "Popup_Random_1": clip(3, alternate(0.6, 1.5, 0.18, _BASHFUL_GRIN, _SCRATCHING)
+                           | {1.9: _BASHFUL_GRIN(eyes="happy", tilt=9)}, move=0.6),
+    "Popup_Random_2": clip(3, {0.5: _GLANCING, 1.7: PLEASED(right=ON_HIP, tilt=-4, turn=0.3)}, move=0.5),
     "Happy": clip(2.2, {0.4: _THUMBS_UP | HAPPY}),
     "Yehh": clip(1.2, {0: PLEASED | CROUCH(both=FIST_READY, emote="sparkles"), 0.35: CHEER | JUMP(both=FIST_UP),
                        0.7: CHEER(both=FIST_UP)}),
@@ -115,7 +133,7 @@ ALBERT_ANIMATIONS = SHARED | {
 }
 
 skeleton("Girl_Phase2to6-13-14", Figure(MARIA, Pose(tilt=-2, sway=2, lean=-3, left_leg=foot(-24))), MARIA_ANIMATIONS)
-skeleton("Boy_Phase12-13-14", Figure(ALBERT), ALBERT_ANIMATIONS)
+skeleton("Boy_Phase12-13-14", Figure(ALBERT, Pose(left=IN_POCKET, tilt=-2, sway=1, lean=-1.5)), ALBERT_ANIMATIONS)
 
 
 def speaker(name, who, scale=0.74):

@@ -72,6 +72,10 @@ class CharactersTest(unittest.TestCase):
         self.assertEqual([(key["time"], key["color"]) for key in fade["slots"]["Ball"]["color"]],
                          [(0, "ffffffff"), (0.6, "ffffffff"), (1, "ffffff00")])
 
+    def test_a_hand_on_its_way_up_stays_near_the_body(self):
+        data, _ = self.export({"girl": Figure(MARIA)}, Lift=clip(1, {0.4: Pose(right=hand(128, 134))}))
+        self.assertLess(bone_at(data, "Lift", 0.2, "girl.right_hand").x, 150)  # a straight arm reaches 206
+
     def test_a_wide_swing_never_relies_on_the_long_way_round(self):
         out, across = (Pose(left=hand(x, -50, elbow=(50, -85))) for x in (115, -15))
         data, _ = self.export({"girl": Figure(MARIA, out)}, Swing=clip(1, {0.5: across}))
