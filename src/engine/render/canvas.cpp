@@ -68,6 +68,36 @@ void Canvas::drawImage(Texture& texture, const Rect& source, const Affine& toPix
   ++quadCount_;
 }
 
+void Canvas::drawReduced(Texture& texture, const Rect& source, const Affine& toPixels, Color tint) {
+  // Below this many pixels to a texel, filtering skips texels.
+  constexpr float kFinest = 0.35f;
+  constexpr int kMostReduction = 8;
+  const float zoom = std::max(std::hypot(toPixels.a, toPixels.b), std::hypot(toPixels.c, toPixels.d));
+  Texture* copy = &texture;
+  int reduction = 1;
+  while (zoom * static_cast<float>(reduction) < kFinest && reduction < kMostReduction) {
+    copy = &halved(*copy);
+    reduction *= 2;
+  }
+  const auto factor = static_cast<float>(reduction);
+  drawImage(*copy, {source.x / factor, source.y / factor, source.width / factor, source.height / factor},
+            toPixels * Affine::scaling({factor, factor}), tint);
+}
+
+Texture& Canvas::halved(Texture& texture) {
+  if (texture.halved_) return *texture.halved_;
+  const Size whole = texture.size();
+  const Size half(std::ceil(whole.width / 2), std::ceil(whole.height / 2));
+  texture.halved_ = std::make_unique<Texture>(half);
+  const auto outerClip = std::exchange(clip_, std::nullopt);
+  paintInto(*texture.halved_, [&](const Affine& toPixels) {
+    const Affine fromTop = Affine::translation({0, half.height - whole.height / 2});
+    drawImage(texture, {{}, whole}, toPixels * fromTop * Affine::scaling({0.5f, 0.5f}), kWhite);
+  });
+  clip_ = outerClip;
+  return *texture.halved_;
+}
+
 void Canvas::fillPolygon(std::span<const Vec2> corners, const Affine& toPixels, Color color) {
   std::vector<SDL_Vertex> fan;
   for (const Vec2 corner : corners) fan.push_back(vertex(toPixels(corner), premultiplied(color)));

@@ -36,6 +36,9 @@ class Canvas {
   /// that part, multiplied by `tint`.
   void drawImage(Texture& texture, const Rect& source, const Affine& toPixels, Color tint,
                  Blend blend = Blend::Normal);
+  /// The same for a picture that never changes and may be shown far below its size, where drawImage would
+  /// sparkle. The texture keeps the smaller copies that this makes.
+  void drawReduced(Texture& texture, const Rect& source, const Affine& toPixels, Color tint);
   /// The polygon must be convex.
   void fillPolygon(std::span<const Vec2> corners, const Affine& toPixels, Color color);
   /// Lines are one pixel wide at any scale.
@@ -64,6 +67,7 @@ class Canvas {
   void flush();
 
  private:
+  Texture& halved(Texture& texture);
   void batch(SDL_Texture* texture, int blendMode);
   void addFan(std::span<const SDL_Vertex> corners);
 

@@ -46,6 +46,7 @@ class Texture {
   Rect stored_;  // The part of the picture that the device holds, y down.
   bool opaque_ = false;
   std::shared_ptr<Source> source_;
+  std::unique_ptr<Texture> halved_;
   SDL_Texture* handle_ = nullptr;
   std::weak_ptr<SDL_Renderer> owner_;
 };

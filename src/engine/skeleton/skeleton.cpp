@@ -119,7 +119,7 @@ Vec2 Skeleton::bonePosition(std::string_view bone) const {
 void Skeleton::draw(Canvas& canvas, const Affine& toPixels) const {
   forEachShownSlot(*data_, *animator_, [&](const auto& attachment, const Affine& toNode, Shade shade) {
     if (const auto& page = pages_[attachment.page]) {
-      canvas.drawImage(*page, attachment.source, toPixels * toNode, shade.tinted(tint()));
+      canvas.drawReduced(*page, attachment.source, toPixels * toNode, shade.tinted(tint()));
     }
   });
 }

@@ -4,6 +4,7 @@
 
 #include "engine/action/actions.h"
 #include "engine/base/random.h"
+#include "engine/render/canvas.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 #include "engine/scene/transition.h"
@@ -43,6 +44,26 @@ class RenderTest : public Stage {
     return std::make_shared<Texture>(std::move(image));
   }
 };
+
+TEST_F(RenderTest, AReducedPictureAveragesItsTexelsWhereverItLies) {
+  // One white column in four on the upper half; the odd height must not shift it.
+  Image image(128, 131, kBlue);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 128; ++x) image.at(x, y) = x % 4 == 0 ? kWhite : kBlack;
+  }
+  Texture stripes(std::move(image));
+  for (const float shift : {0.f, 0.25f, 0.5f}) {
+    Texture target(Size(16, 16));
+    canvas().paintInto(target, [&](const Affine& toPixels) {
+      canvas().drawReduced(stripes, {0, 0, 128, 128},
+                           toPixels * Affine::translation({shift, 0}) * Affine::scaling({0.125f, 0.125f}),
+                           kWhite);
+      Image drawn = canvas().readPixels();
+      EXPECT_THAT(drawn.at(8, 7), IsAbout(Color{64, 64, 64}));
+      EXPECT_THAT(drawn.at(8, 8), IsAbout(kBlue));
+    });
+  }
+}
 
 TEST_F(RenderTest, DrawingGoesByGlobalZThenZThenAge) {
   Sprite& red = square(scene(), 0, kRed);
