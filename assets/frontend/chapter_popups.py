@@ -12,9 +12,9 @@ def corner_hearts(x, y, side=1):
 
 
 # The text is 480 by 310, 10 below the centre.
-sprite("IntroductionPopup.png", 600, 410, move(0, 6, panel(580, 396)),
-       fade(0.16, glossy_heart(196, 120, 110, BLUSH, 14), glossy_heart(108, 150, 52, BLUSH, -12)), corner_hearts(262, -168),
-       move(-232, -176, prop("rose", 0, 0, 58), rotate=-24))
+sprite("IntroductionPopup.png", 600, 410, move(0, 6, panel(544, 396)),
+       fade(0.16, glossy_heart(184, 120, 110, BLUSH, 14), glossy_heart(96, 150, 52, BLUSH, -12)), corner_hearts(252, -172),
+       move(-240, -180, prop("rose", 0, 0, 58), rotate=-24))
 
 # The text is 450 by 210.
 sprite("WellDone_Popup.png", 560, 300, move(0, 2, panel(540, 288, TEAL)), corner_hearts(244, -116),

@@ -4,6 +4,8 @@ The game sets its small figures and moving things at fixed points, so those are 
 belong in the scene and cut out of it.
 """
 
+from typing import NamedTuple
+
 from kit import *
 
 GRASS, PATH, WATER, TARMAC = "#9fd67c", "#fbe6bd", "#74cdea", "#8a86a6"
@@ -94,11 +96,11 @@ def shop(colour, canopy, *wares, w=124):
 
 
 def shops():
-    return join(on_board(rect(-20, 612, 330, 34, PATH, 14)),
-                at(50, 640, shop(MINT, TEAL, prop("bouquet", -12, 0, 42), prop("tulip", 20, 4, 30), w=118)),
-                at(176, 636, shop(PEACH, ROSE, prop("birthday-cake", 0, -2, 46))),
-                (at(x, 620, vase_of(name, 36)) for x, name in ((8, "tulip"), (30, "sunflower"))),
-                at(272, 622, round_table(), standing("shortcake", 0, -140, 130), scale=0.19))
+    return join(on_board(rect(-2, 612, 316, 34, PATH, 14)),
+                at(64, 636, shop(MINT, TEAL, prop("bouquet", -12, 0, 42), prop("tulip", 20, 4, 30), w=112)),
+                at(188, 634, shop(PEACH, ROSE, prop("birthday-cake", 0, -2, 46))),
+                (at(x, 620, vase_of(name, 36)) for x, name in ((18, "tulip"), (40, "sunflower"))),
+                at(280, 620, round_table(), standing("shortcake", 0, -140, 130), scale=0.19))
 
 
 def race_start():
@@ -136,16 +138,16 @@ def garden():
 
 
 def college():
-    return at(372, 622, contact_shadow(0, 0, 130, 18), prop("school", 0, -50, 110))
+    return at(395, 676, contact_shadow(0, 0, 104, 14), prop("school", 0, -39, 86))
 
 
 HOUSES = ((70, 508, PEACH, TEAL), (165, 512, MINT, BERRY), (-75, 490, BUTTER, PLUM), (250, 402, BLUSH, PLUM), (345, 420, SKY, BERRY),
-          (-70, 260, LILAC, TEAL), (1100, 620, BUTTER, BERRY))
-TREES = ((490, 700, 0), (540, 715, 1), (296, 706, 1), (905, 720, 0), (960, 700, 1), (1030, 712, 0), (1120, 716, 1), (1066, 545, 1),
+          (-70, 260, LILAC, TEAL), (1104, 610, BUTTER, BERRY))
+TREES = ((480, 700, 0), (318, 690, 1), (965, 716, 1), (1030, 712, 0), (1120, 716, 1), (1066, 545, 1),
          (1130, 500, 0), (1132, 330, 1), (1105, 240, 0), (905, 178, 1), (610, 215, 1), (565, 240, 0), (445, 440, 1), (440, 345, 0),
          (255, 512, 1), (-100, 370, 0), (-60, 330, 1), (25, 235, 0), (90, 215, 1), (-105, 140, 1), (-95, 30, 0), (190, 150, 0),
          (330, 80, 1), (385, 40, 0), (455, 20, 1), (130, 20, 1), (850, 50, 0), (-112, 625, 1))
-BUSHES = ((480, 480), (640, 330), (1040, 215), (830, 128), (628, 142), (530, 30), (20, 30), (1045, 640), (500, 300))
+BUSHES = ((480, 480), (640, 330), (1040, 215), (830, 128), (628, 142), (530, 30), (20, 30), (500, 300))
 
 
 def neighbourhood():
@@ -156,34 +158,54 @@ def neighbourhood():
     return [drawing for _, drawing in sorted(things, key=lambda thing: -thing[0])]
 
 
+# The signs
+
+class Sign(NamedTuple):
+    words: str
+    colour: str
+    foot: tuple  # the point of the board that the game swings it about
+    offset: tuple  # from there to the middle of the plate
+
+    @property
+    def width(self):
+        return 56 + 11.4 * len(self.words)
+
+
+SIGNS = (Sign("Tidy Up", BERRY, (652, 658), (-14, 78)), Sign("Decorate", RED, (804, 615), (16, 106)),
+         Sign("Dress Up", PLUM, (951, 556), (14, 108)), Sign("Shopping", TEAL, (117, 644), (44, 97)),
+         Sign("Car Race", RED, (170, 334), (10, 44)), Sign("Doorbell", PLUM, (705, 242), (20, 72)),
+         Sign("Dinner", RED, (728, 444), (0, 72)), Sign("Proposal", BERRY, (531, 557), (-72, 72)),
+         Sign("Dance", TEAL, (857, 422), (18, 64)), Sign("Photos", BERRY, (983, 339), (36, 74)))
+
+
+def plate(number, sign):
+    w, badge = sign.width, 21 - sign.width / 2
+    return join(shadowed(outlined(box(6, 0, w - 12, 32, WHITE, 16), colour=sign.colour, width=3),
+                         heart(badge, -1, 46, ball(sign.colour), -8, stroke=WHITE, stroke_width=4), dy=2, soft=1.5, opacity=0.3),
+                text(str(number), badge, -2, 25 if number < 10 else 20, WHITE),
+                text(sign.words, 19, 0, 19, darken(sign.colour, 0.8)))
+
+
+def cloud_behind(sign):
+    """A closed level's sign is half transparent, and is read against this."""
+    x = sign.width / 2
+    puffs = [circle(across, side * 14, 10, WHITE) for across in spread(4 - x, x - 4, round(x / 7)) for side in (-1, 1)]
+    return at(sign.foot[0] + sign.offset[0], sign.foot[1] + sign.offset[1], shadowed(
+        box(0, 0, 2 * x, 30, WHITE), puffs, mirrored(circle(x - 1, 0, 11, WHITE)), dy=3, soft=2, opacity=0.25))
+
+
 background("LS_BG.png", ground(), waters(), ways(), neighbourhood(), college(), shops(), marias_rooms(), race_start(), garden(),
-           at(632, 150, fence(60, 44), scale=0.5), at(800, 150, fence(90, 44), scale=0.5), room_light(0.2, PINE))
+           at(632, 150, fence(60, 44), scale=0.5), at(800, 150, fence(90, 44), scale=0.5), room_light(0.2, PINE),
+           [cloud_behind(sign) for sign in SIGNS])
 
-# The signs: words, colour, and where the plate floats from the point that the game swings it about.
+for number, sign in enumerate(SIGNS, 1):
+    across, up = sign.offset
+    sprite(f"LS_Levels_{number}.png", sign.width + 12 + 2 * abs(across), up + 26, move(across, -up, plate(number, sign)), origin=(0.5, 0))
 
-SIGNS = (("Tidy Up", BERRY, 0, 44), ("Decorate", CORAL, 0, 66), ("Dress Up", PLUM, 6, 66), ("Shopping", TEAL, 22, 64),
-         ("Car Race", RED, 10, 16), ("Doorbell", PLUM, 20, 44), ("Dinner", CORAL, -4, 44), ("Proposal", BERRY, -30, 66),
-         ("Dance", TEAL, 10, 40), ("Photos", ROSE, 36, 46))
-
-
-def sign(number, words, colour):
-    """By the middle of its plate, with its width. Dark on white stays legible when a closed level fades it."""
-    w = 62 + 10.6 * len(words)
-    badge = 25 - w / 2
-    plate = join(box(6, 0, w - 12, 34, WHITE, 17), polygon([(-7, 15), (7, 15), (0, 22)], WHITE, 1))
-    return join(shadowed(outlined(plate, colour=colour, width=3), heart(badge, -1, 52, ball(colour), -8, stroke=WHITE, stroke_width=6),
-                         dy=2, soft=1.5, opacity=0.4),
-                text(str(number), badge, -2, 27 if number < 10 else 22, WHITE, edge=darken(colour, 0.4), edge_width=3),
-                text(words, 22, 0, 18, darken(colour, 0.45))), w
-
-
-for number, (words, colour, across, up) in enumerate(SIGNS, 1):
-    drawing, width = sign(number, words, colour)
-    sprite(f"LS_Levels_{number}.png", width + 12 + 2 * abs(across), up + 56, move(across, -up - 28, drawing), origin=(0.5, 0))
-
-sprite("LSGlow.png", 260, 230, move(4, -26, move(0, 0, rays(128, 16, WHITE, 1), glow(0, 0, 128, "#ffe94a", 1), scale=(1, 0.68)),
-                                    blur(7, box(0, 0, 176, 72, "#fff59a", 36)),
-                                    (sparkle(x, y, r) for x, y, r in ((-88, -30, 10), (92, -24, 8), (74, 36, 10), (-70, 38, 7), (14, -46, 8)))))
+# Wide enough to lie behind any plate, however far that floats from the middle of its picture.
+sprite("LSGlow.png", 340, 250, move(0, -28, move(0, 0, rays(168, 18, "#fff59a", 1), glow(0, 0, 168, "#ffd21f", 1), scale=(1, 0.56)),
+                                    blur(9, box(0, 0, 216, 70, "#ffc81f", 35)),
+                                    (sparkle(x, y, r) for x, y, r in ((-112, -24, 12), (116, -20, 10), (92, 40, 12), (-90, 42, 9), (14, -48, 9)))))
 
 
 # What moves

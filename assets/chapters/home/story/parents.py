@@ -1,9 +1,14 @@
 """Maria's parents in their car. Their pictures hang on the car's, so all are cut from one scene."""
 
-from characters import MARIA
+from characters import MARIA, Figure, hand, locate, still
+from characters.cast import ALBERT_EVENING
+from characters.gestures import AT_BACK, PLEASED
+from characters.hands import hand_drawing
 from kit import *
 
-SKIN = MARIA.colouring.skin
+SCALE = 0.44  # of the leads
+LILAC_BLOUSE = (("#ff9db2", "#c5a5e0"), ("#f06c8f", "#9c74c4"), ("#cf4671", "#7a52a6"), ("#d9557b", "#8660b0"),
+                ("#de5c81", "#8660b0"), ("#ffd3dc", "#e6d6f5"))
 CAR, CAR_SIZE = (552.93, 230.25), (436, 200)
 MOTHER_SIZE = 110, 170
 
@@ -13,24 +18,34 @@ def within(centre, size, point):
     return centre[0] - size[0] / 2 + point[0], centre[1] - size[1] / 2 + point[1]
 
 
-def parent(coat, behind, on_top):
-    """Head and shoulders, turned to the house, about the middle of the face."""
-    eye = stroke("M6 0q4-5 8 0", INK, 2)
-    return join(behind, rect(-6, 18, 12, 18, darken(SKIN, 0.1)), solid(rect(-28, 30, 56, 60, coat, 20), depth=4),
-                polygon([(-8, 30), (8, 30), (0, 43)], CREAM), mirrored(circle(23, 3, 5, SKIN)), ellipse(0, 0, 23, 25, soft(SKIN)),
-                mirrored(eye, circle(15, 8, 4.5, ROSE, opacity=0.35)), path("M-7 12Q0 22 7 12Z", BERRY), on_top)
+def parent(who, pose, behind, on_top):
+    """From the waist up, about the point between the eyes. Hair and the like are drawn in the head's own units."""
+    figure = Figure(who, pose(turn=0))
+    x, y = locate(figure, "skull")
+    body = still(figure, -x, y, without=("mane", "left_lock", "right_lock", "fringe"))
+    return move(0, 0, behind, clip(rect(-130, -130, 260, 310, WHITE), body), on_top, scale=SCALE)
 
 
 def mother():
-    hair = "#7a3f2a"
-    return parent(LILAC, circle(0, -32, 14, ball(hair)) + ellipse(0, -2, 29, 28, darken(hair, 0.15)), join(
-        path("M-25 2C-30-36 30-36 25 2Q18-14 2-18Q-14-14-25 2Z", soft(hair)), flower(19, -21, 8), mirrored(circle(24, 11, 3, GOLD))))
+    hair, shine = "#6b3526", "#a9643c"
+    who = MARIA.coloured(iris=("#46261a", "#a8703c"), lip="#c23a5c").wearing(recolour=LILAC_BLOUSE)
+    bun = join(circle(0, -92, 33, ball(hair)), stroke("M-20-98Q-4-120 18-106M-10-88Q4-106 22-94", shine, 3),
+               ellipse(0, -16, 63, 66, darken(hair, 0.2)))
+    waves = join(path("M-53 12C-76-30-56-84 0-84C56-84 76-30 53 12C50-14 34-30 14-54C0-34-46-30-53 12Z", soft(hair)),
+                 stroke("M6-68C-16-52-46-48-56-16M24-66C36-48 52-40 57-18M-6-76C-30-70-46-58-52-44", shine, 3))
+    pearls = (circle(x, 62 + y, 4.6, ball(CREAM)) for x, y in (polar(25, angle) for angle in spread(112, 248, 8)))
+    smile_lines = mirrored(stroke("M20 27q4 5 2 11", who.colouring.skin_edge, 1.6))
+    return parent(who, PLEASED(left=AT_BACK, mouth="laugh"), bun, join(waves, pearls, smile_lines))
 
 
 def father():
-    hair = "#6f6670"
-    return parent(PINE, None, join(path("M-24 0C-32-38 32-38 24 0L19-13Q0-20-19-13Z", soft(hair)),
-                                   mirrored(circle(10, -1, 8, "none", stroke=PLUM, stroke_width=1.8), path("M0 8Q8 5 13 13Q5 14 0 11Z", hair))))
+    hair = "#8d8794"
+    who = ALBERT_EVENING.coloured(brow="#6f6876")
+    temples = join(path("M-50 8C-66-20-64-60-40-72C-20-94 40-92 52-66C66-52 64-18 50 8C48-14 46-34 36-46C14-38-14-40-36-50C-46-34-48-14-50 8Z",
+                        soft(hair)), stroke("M-34-62C-10-80 22-78 42-62M-24-54C-2-64 16-62 32-56", lighten(hair, 0.5), 3))
+    glasses = join(mirrored(box(24, 1, 40, 31, "none", 12, stroke=PLUM, stroke_width=3.4)), stroke("M-4-2Q0-5 4-2", PLUM, 3))
+    moustache = mirrored(path("M0 27C10 22 22 28 27 39C16 41 6 38 0 33Z", darken(hair, 0.15)))
+    return parent(who, PLEASED(eyes="open", right=hand(130, -70, "hold", elbow=(70, -80))), None, join(temples, glasses, moustache))
 
 
 def convertible():
@@ -48,18 +63,19 @@ def convertible():
 
 def waving_arm():
     """From the elbow."""
-    return line(0, 0, 14, -56, darken(LILAC, 0.1), 14) + move(
-        17, -72, (line(0, 0, *polar(16, angle), SKIN, 4.5) for angle in (-60, -16, 6, 28, 50)), box(0, 3, 15, 19, SKIN, 7))
+    skin = MARIA.colouring
+    return join(line(0, 0, 13, -52, skin.skin_edge, 9), line(0, 0, 13, -52, skin.skin, 8),
+                move(13, -52, hand_drawing(skin, "open").svg, rotate=194, scale=0.6), line(8, -47, 17, -49, GOLD, 3))
 
 
 def parents_driving():
     """All of it in one drawing, standing on its origin."""
-    return join(move(0, -76, waving_arm()), move(-27, -158, mother()), move(55, -160, father()), convertible())
+    return join(move(0, -76, waving_arm()), move(-40, -164, mother()), move(46, -170, father()), convertible())
 
 
 MOTHER = within(CAR, CAR_SIZE, (230.54, 164.9))
 cutout("Ph1_Story2_CAR.png", *CAR, *CAR_SIZE, at(575, 158, convertible()))
-cutout("Ph1_Story2_papa.png", *within(CAR, CAR_SIZE, (214.56, 160.91)), 240, 170, at(630, 318, father()))
-cutout("Ph1_Story2_MOM.png", *MOTHER, *MOTHER_SIZE, at(548, 316, mother()))
+cutout("Ph1_Story2_papa.png", *within(CAR, CAR_SIZE, (214.56, 160.91)), 240, 170, at(621, 328, father()))
+cutout("Ph1_Story2_MOM.png", *MOTHER, *MOTHER_SIZE, at(540, 320, mother()))
 sprite("Ph1_Story2_Mom_hand.png", 70, 130, waving_arm(), origin=(0.15, 0.15))
-picture("Ph1_Story2_popup.png", 190, 140, move(95, 70, speech_bubble(190, 140, -0.2)))
+picture("Ph1_Story2_popup.png", 190, 140, move(95, 70, speech_bubble(190, 140, -0.08)))
