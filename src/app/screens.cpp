@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "app/overlay_previews.h"
 #include "chapters/beauty/dressup/dressup_view.h"
 #include "chapters/beauty/makeup/makeup_view.h"
 #include "chapters/beauty/models/dressup_character.h"
@@ -32,11 +33,7 @@
 #include "frontend/level_screen.h"
 #include "frontend/loading_screen.h"
 #include "frontend/main_screen.h"
-#include "frontend/more_app_button.h"
-#include "frontend/more_games_screen.h"
-#include "frontend/rate_us_popup.h"
 #include "frontend/splash_screen.h"
-#include "frontend/update_app_popup.h"
 #include "runtime/catalogue.h"
 #include "runtime/game_state.h"
 
@@ -58,14 +55,11 @@ void add(std::string_view className, std::function<void()> prelude = {}) {
 void fillCatalogue() {
   clearCatalogue();
   registerGirlModelMaker(makeGirlModels);
+  registerOverlayPreviews();
   add<SplashScreen>("SplashScreen");
   add<MainScreen>("MainScreen");
   add<StartingStory>("StartingStory");
   add<LevelScreen>("LevelScreen");
-  add<RateUsPopup>("RateUsPopup");
-  add<UpdateAppPopup>("UpdateAppPopup");
-  add<MoreAppBTNCommon>("MoreAppBTNCommon");
-  add<MoreGamesScreen>("MoreGamesScreen");
   add<LoadingScreen>("LoadingScreen");
   add<Phase2_HouseCleanUp>("Phase2_HouseCleanUp");
   add<Phase4_FindThePhone>("Phase4_FindThePhone");

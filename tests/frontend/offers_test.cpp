@@ -24,7 +24,7 @@ TEST(Offers, TakeOneAnswerAndOnlyYesOpensTheStore) {
     play.wait(1);
     EXPECT_EQ(takeRequestsFor(play, "store page"), each.pages);
     EXPECT_EQ(settings().getBool("UserRatingDone"), each.rated);
-    EXPECT_THAT(play.shown(), testing::IsEmpty());
+    EXPECT_EQ(play.shown().size(), 1U) << "only the backdrop is left";
   }
 }
 
@@ -32,6 +32,8 @@ class MoreGames : public testing::Test {
  protected:
   /// Any pictures of the pack will do for promotions.
   MoreGames() {
+    director().replaceScene(std::make_shared<Scene>());
+    director().settle();
     game.MoreAppImgPath = {"MS_Play.png", "Setting_Done.png", "Setting_MicOn.png"};
     game.MoreAppImgUrl = {"https://example.org/first", "https://example.org/second"};
     game.MoreAppBTNImgPath = {"button.png"};
@@ -43,7 +45,7 @@ class MoreGames : public testing::Test {
                                  [](const Shown& each) { return each.name.starts_with("MGPopupSlideDot"); });
   }
 
-  Playthrough play{{.scene = "MoreAppBTNCommon"}};
+  Playthrough play;
 };
 
 TEST_F(MoreGames, TurnsThroughThePicturesAndOpensTheLinkOfTheOneShown) {

@@ -66,8 +66,9 @@ class ScreenStorm : public testing::TestWithParam<std::string> {};
 
 TEST_P(ScreenStorm, BreaksNothing) {
   // These are overlays, or screens that the flow never opens: shown alone they need not lead anywhere.
-  const std::set<std::string> deadEnds{"RateUsPopup", "UpdateAppPopup", "MoreAppBTNCommon",
-                                       "MoreGamesScreen"};
+  const std::set<std::string> deadEnds{"RateUsPopup",     "UpdateAppPopup",     "MoreAppBTNCommon",
+                                       "MoreGamesScreen", "Introduction_Popup", "ExitPopUp",
+                                       "FailedPopup"};
   const PlayOptions options{.scene = GetParam()};
   storm([&](std::uint32_t number) {
     Playthrough play(options);
@@ -81,7 +82,8 @@ TEST_P(ScreenStorm, BreaksNothing) {
 INSTANTIATE_TEST_SUITE_P(Storm, ScreenStorm,
                          testing::Values("SplashScreen", "MainScreen", "StartingStory", "LevelScreen",
                                          "LoadingScreen", "RateUsPopup", "UpdateAppPopup", "MoreAppBTNCommon",
-                                         "MoreGamesScreen"),
+                                         "MoreGamesScreen", "Introduction_Popup", "WellDone_Popup",
+                                         "ExitPopUp", "FailedPopup", "SettingPanel"),
                          [](const auto& screen) { return screen.param; });
 
 }  // namespace
