@@ -28,4 +28,14 @@ void perform(Skeleton& figure, std::initializer_list<std::string_view> animation
   }
 }
 
+Skeleton& looping(Skeleton& figure, std::string_view animation, float scale) {
+  figure.setScale(scale);
+  figure.setAnimation(kActingTrack, animation, Loop::Yes);
+  return figure;
+}
+
+void queueActs(Skeleton& figure, std::initializer_list<std::string_view> animations) {
+  for (const std::string_view animation : animations) figure.addAnimation(kActingTrack, animation);
+}
+
 }  // namespace kh

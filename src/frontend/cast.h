@@ -19,4 +19,10 @@ Skeleton& addAlbert(Node& parent, Vec2 feet, int z = 0);
 /// Sets the first animation on the acting track and queues the others. Only the last can loop.
 void perform(Skeleton& figure, std::initializer_list<std::string_view> animations, Loop last = Loop::No);
 
+/// Scales a new figure and has it loop `animation`.
+Skeleton& looping(Skeleton& figure, std::string_view animation, float scale = 1);
+
+/// Queues each of `animations` once, to follow what the figure is doing.
+void queueActs(Skeleton& figure, std::initializer_list<std::string_view> animations);
+
 }  // namespace kh

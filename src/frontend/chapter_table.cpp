@@ -2,14 +2,11 @@
 
 #include <array>
 
-#include "engine/storage/settings.h"
 #include "runtime/bridge/demo_class.h"
 #include "runtime/catalogue.h"
 
 namespace kh {
 namespace {
-
-constexpr int kCarRace = 11;
 
 constexpr std::array<Chapter, kChapterCount + 1> kChapters{{
     {.hasIntroduction = false},
@@ -47,7 +44,7 @@ int firstChapterOfLevel(int level) {
 }
 
 bool openChapter(int chapter) {
-  return openScreen(chapterRow(chapter).screen, chapter == kCarRace ? kDirect : roundFade());
+  return openScreen(chapterRow(chapter).screen, chapter == kCarRaceChapter ? kDirect : roundFade());
 }
 
 void startPlayOf(Node* layer, int chapter) {

@@ -7,6 +7,9 @@ namespace kh {
 class Node;
 
 inline constexpr int kChapterCount = 19;
+/// The two that can be lost.
+inline constexpr int kCarRaceChapter = 11;
+inline constexpr int kParkingChapter = 12;
 /// In place of a chapter's or a level's number.
 inline constexpr int kNone = 0;
 

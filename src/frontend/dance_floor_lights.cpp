@@ -18,8 +18,8 @@ constexpr std::array<Vec2, 14> kStops{{
 // clang-format on
 
 ActionPtr randomRoute(Vec2 offset) {
-  std::vector<ActionPtr> moves;
-  for (int i = 0; i < kStopsOnRoute; ++i) moves.push_back(moveTo(2, randomOf(kStops) + offset));
+  std::vector<ActionPtr> moves(kStopsOnRoute);
+  for (ActionPtr& move : moves) move = moveTo(2, randomOf(kStops) + offset);
   return sequence(std::move(moves));
 }
 

@@ -12,14 +12,4 @@ ActionPtr wobbleIn(float delaySeconds, float fromScale) {
                   scaleTo(kSwing, 1));
 }
 
-Skeleton& looping(Skeleton& figure, std::string_view animation, float scale) {
-  figure.setScale(scale);
-  figure.setAnimation(kActingTrack, animation, Loop::Yes);
-  return figure;
-}
-
-void queueActs(Skeleton& figure, std::initializer_list<std::string_view> animations) {
-  for (const std::string_view animation : animations) figure.addAnimation(kActingTrack, animation);
-}
-
 }  // namespace kh

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/base/random.h"
+#include "frontend/cast.h"
 #include "frontend/dance_floor_lights.h"
 #include "frontend/flourishes.h"
 #include "frontend/level_screen.h"

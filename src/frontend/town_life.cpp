@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/base/random.h"
+#include "frontend/cast.h"
 #include "frontend/flourishes.h"
 #include "frontend/idle.h"
 #include "runtime/custom_actions.h"

@@ -10,9 +10,6 @@
 namespace kh {
 namespace {
 
-constexpr int kCarRace = 11;
-constexpr int kParking = 12;
-
 constexpr std::string_view kSad[] = {"Sad", "Sad_EB", "Sad", "Sad_EB", "Sad"};
 
 void write(Sprite& panel, std::string_view text, Vec2 position, float size) {
@@ -56,7 +53,8 @@ void FailedPopup::press(Sprite& button, std::function<void()> step) {
 
 void FailedPopup::restart() {
   const auto* lost = dynamic_cast<const Playable*>(parent());
-  if (lost && (lost->chapter() == kCarRace || lost->chapter() == kParking)) openChapter(lost->chapter());
+  if (lost && (lost->chapter() == kCarRaceChapter || lost->chapter() == kParkingChapter))
+    openChapter(lost->chapter());
 }
 
 }  // namespace kh

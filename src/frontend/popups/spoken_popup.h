@@ -15,7 +15,7 @@ namespace kh {
 class SpokenPopup : public Screen {
  public:
   /// What is said at one chapter.
-  struct Speech {
+  struct Speech {  // NOLINT(clang-analyzer-optin.performance.Padding): in the order the tables read best.
     int chapter;
     std::string_view voice;
     float seconds;

@@ -113,21 +113,26 @@ bool WellDone_Popup::albertTalks() const { return albert_ && (!maria_ || chapter
 void WellDone_Popup::createCharacter() {
   if (chapter_ <= 8 || chapter_ == 12) {
     maria_ = &addMaria(*this, {885, -12});
+    letMariaTalk(*maria_, chapter_);
   } else if (chapter_ <= 11) {
     albert_ = &addAlbert(*this, {816, -478});
     albert_->setScale(1.3f);
-  } else {
-    maria_ = &addMaria(*this, {667, -363});
-    maria_->setScale({-1.3f, 1.3f});
-    albert_ = &addAlbert(*this, {878, -480});
-    albert_->setScale(1.3f);
-    perform(albertTalks() ? *maria_ : *albert_, {"Idle"}, Loop::Yes);
-  }
-
-  if (albertTalks()) {
     letAlbertTalk(*albert_);
   } else {
-    letMariaTalk(*maria_, chapter_);
+    createCouple();
+  }
+}
+
+void WellDone_Popup::createCouple() {
+  Skeleton& maria = looping(addMaria(*this, {667, -363}), "Idle", 1.3f);
+  maria.setScaleX(-1.3f);
+  Skeleton& albert = looping(addAlbert(*this, {878, -480}), "Idle", 1.3f);
+  maria_ = &maria;
+  albert_ = &albert;
+  if (albertTalks()) {
+    letAlbertTalk(albert);
+  } else {
+    letMariaTalk(maria, chapter_);
   }
 }
 

@@ -20,6 +20,7 @@ class WellDone_Popup : public SpokenPopup, public Creatable<WellDone_Popup> {
   void onVoiceEnd() override;
 
   void createCharacter();
+  void createCouple();
   void char_Random_Anim();
   bool albertTalks() const;
   void press(Sprite& button, std::function<void()> step);

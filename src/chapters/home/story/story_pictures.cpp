@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/base/random.h"
+#include "frontend/cast.h"
 #include "frontend/flourishes.h"
 #include "frontend/idle.h"
 #include "runtime/design.h"
@@ -21,8 +22,8 @@ void RandomAnimation1(Skeleton& boy, Skeleton& girl) {
   }
 }
 
-void keepIdling(Skeleton& girl) {
-  girl.scheduleEveryFrame("idle", [&girl] { queueIdleAnimations(girl, kPlainIdles); });
+void keepIdling(Skeleton& girl, std::string_view timer) {
+  girl.scheduleEveryFrame(timer, [&girl] { queueIdleAnimations(girl, kPlainIdles); });
 }
 
 Sprite& addBackdrop(Node& picture, std::string_view file, int z) {
@@ -114,7 +115,7 @@ void stageParentsLeaving(Layer& picture) {
 
   Skeleton& girl = looping(addFigure(picture, "Back_Girl", {421.15f, 39.57f}, 4), "By");
   girl.after(2.5f, [&girl] { girl.setAnimation(kActingTrack, "Idle", Loop::Yes); });
-  keepIdling(girl);
+  keepIdling(girl, "RandomAnimation2");
 }
 
 void stageMariaAlone(Layer& picture, float edgeOffset) {
@@ -126,7 +127,7 @@ void stageMariaAlone(Layer& picture, float edgeOffset) {
   girl.run(sequence(delay(1), moveTo(0.2f, {634.8f + edgeOffset, -197.04f})));
   addBubble(girl, "Ph1_Story3_popup_boy.png", {39.93f, 568.29f}, 1)
       .run(sequence(delay(7.25f), scaleTo(0.2f, 1)));
-  keepIdling(girl);
+  keepIdling(girl, "RandomAnimation3");
 }
 
 void stageCombinedPicture(Layer& picture, int stories) {
