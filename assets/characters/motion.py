@@ -101,10 +101,10 @@ def _pose_at(clip, time):
 
 
 def _posing(scene, member, clip):
-    timelines, previous = {}, None
+    timelines, last_pose, last_state = {}, None, None
     for start, change, end, pose in _moves(clip):
         state = scene.state(member, pose)
-        halfway = {} if previous is None else _halfway(scene, member, previous, pose)
+        halfway = _halfway(scene, member, (last_pose, pose), (last_state, state)) if last_state else {}
         for channel, value in state.items():
             keys = timelines.setdefault(channel, [])
             if channel[0] == "attachment":
@@ -124,11 +124,11 @@ def _posing(scene, member, clip):
                 else:
                     keys.append(Key(start, before, EASE if end - start < 0.6 else SINE))
             keys.append(Key(end, value))
-        previous = pose
+        last_pose, last_state = pose, state
     return timelines
 
 
-def _halfway(scene, member, *poses):
+def _halfway(scene, member, poses, states):
     """Where a figure's arms are in the middle of a wide move between two poses.
 
     Left to turn evenly, an arm would sweep round like a windmill's sail. A real hand travels in front of the
@@ -136,7 +136,7 @@ def _halfway(scene, member, *poses):
     """
     if member not in scene.figures:
         return {}
-    channels, states = {}, [scene.state(member, pose) for pose in poses]
+    channels = {}
     for side, outwards in SIDES.items():
         if any(scene.settings(member, pose)[side].in_scene for pose in poses):
             continue
