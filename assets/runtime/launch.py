@@ -38,7 +38,7 @@ def unsqueezed(name, *scene):
 
 
 unsqueezed("Splash.png", valentine_ground(), move(640, 350, logo(), scale=1.2),
-           text("A Valentine's day story", 640, 584, 38, BERRY),
+           text("A Valentine's Story", 640, 584, 38, BERRY),
            (sparkle(x, y, r) for x, y, r in ((450, 170, 24), (835, 215, 30), (790, 110, 15), (405, 290, 14))))
 
 unsqueezed("Loading_Bgipad.png", valentine_ground())
