@@ -69,7 +69,7 @@ class Dye:
         coils = (self.lock(data, *widths, shines=(0.5,)) for data, widths in (
             ("M-14,12 C-24,-4 -10,-20 8,-16", (2, 10, 10, 2)), ("M14,13 C24,0 16,-17 -2,-15", (2, 10, 11, 2)),
             ("M-6,16 C-16,2 -6,-12 8,-10", (3, 11, 10, 1)), ("M3,16 C14,8 12,-6 0,-6", (4, 11, 9, 0))))
-        return move(x, y, circle(0, 0, 19, self.dark), coils, scale=r / 20, rotate=rotate)
+        return move(x, y, circle(0, 0, 19, self.dark), self.lock("M-3,14 Q5,2 -2,-13", 6, 14, 6), coils, scale=r / 20, rotate=rotate)
 
     def plait(self, spine, count, first, last):
         """A braid that narrows from the width `first` to `last`."""

@@ -23,7 +23,8 @@ def _robe():
     cloth = "M-22,76 C-40,80 -62,82 -68,98 C-73,110 -75,122 -77,144 L77,144 C75,122 73,110 68,98 C62,82 40,80 22,76 L0,116Z"
     collar = shadowed(path(lapel, soft(WHITE)), clip(path(lapel, WHITE), stroke("M-33,78 C-36,96 -18,114 2,132", ROSE, 3.4)),
                       dy=1.2, soft=1.2)
-    return join(solid(path(cloth, terry("#ffd9e2", 3)), depth=3, shade=0.12),
+    return join(path(cloth, terry("#ffd9e2", 3)),
+                within(cloth, mirrored(brush("M40,79 Q68,80 72,108 L78,144", ROSE, 0, 9, 12, 12, opacity=0.2))),
                 mirrored(brush("M52,104 Q54,118 53,132", ROSE, 0, 1.4, 1, opacity=0.35)),
                 collar, move(0, 0, collar, flip=True), heart(42, 112, 9, ROSE, 8))
 
@@ -122,11 +123,11 @@ for n, (colour, fleck) in enumerate(zip(CREAMS, _FLECKS), 1):
 sprite("SpaPimple1.png", 40, 40, glow(0, 0, 19, RED, 0.6), circle(0, 0, 8.5, ball("#f2707a")), circle(-1, -1.5, 3.8, ball("#fff1c4")))
 sprite("SpaPimple2.png", 40, 40, glow(0, 0, 19, RED, 0.75), circle(0, 0, 6, "#e4566a", opacity=0.8), circle(0, 0, 2.2, BERRY))
 
-# Stray hairs, each leaning its own way.
-for side, leans in (("Left", (-40, 25, -5, 30, 62)), ("Right", (35, -20, -45, -62, 8))):
+# Stray hairs, which grow outwards like the brow above them.
+for side, leans in (("Left", (48, 56, 40, 58, 66)), ("Right", (-48, -40, -58, -62, -52))):
     for n, lean in enumerate(leans, 1):
         sprite(f"SpaCharEyebrow{side}{n}.png", 28, 28,
-               move(0, 0, brush("M-1,-12 Q5,0 -2,13", COLOURING.brow, 1.8, 2.6, 1.9, 0.3), rotate=lean, flip=side == "Right"))
+               move(0, 0, brush("M0,11 Q-4,0 0,-11", COLOURING.brow, 0.2, 1.8, 2.6, 2), rotate=lean, flip=side == "Right"))
 
 _DROP = "M0,-17 C3,-8 11,-2 11,6 A11,11 0 0 1 -11,6 C-11,-2 -3,-8 0,-17Z"
 sprite("waterDrop.png", 44, 48, path(_DROP, linear(("#e8fbff", 0.7), ("#6cc8f0", 0.85)), stroke="#4aa8d8", stroke_width=1.2),

@@ -26,6 +26,9 @@ class StylingScene : public ChapterScene {
   /// How far the panels and buttons stand out beyond the board.
   static float sideMargin() { return static_cast<float>(game.I5_Width); }
 
+  /// The last touch in the space of the node's parent.
+  Vec2 getLocation(const Node& node) const { return node.parent()->toLocal(touch().location); }
+
   virtual void ShowSubPanel() = 0;
   /// Shows the category's first page, and asks the player to choose from it.
   virtual void ResetPanel(int category) = 0;
