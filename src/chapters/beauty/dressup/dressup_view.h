@@ -5,7 +5,7 @@
 namespace kh {
 
 /// Chapter 8: Maria picks a dress, shoes and a bracelet. The choices are kept by `game.DressCharacter`.
-class DressupView : public StylingScene, public Creatable<DressupView> {
+class DressupView final : public StylingScene, public Creatable<DressupView> {
  public:
   DressupView();
 

@@ -5,7 +5,7 @@
 namespace kh {
 
 /// Chapter 7: Maria's make-up, hair and jewellery. The choices are kept by `game.FullCharacter`.
-class MakeupView : public StylingScene, public Creatable<MakeupView> {
+class MakeupView final : public StylingScene, public Creatable<MakeupView> {
  public:
   MakeupView();
 
