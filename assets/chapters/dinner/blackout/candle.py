@@ -12,10 +12,20 @@ WICK = (548, 570)
 DARK = darken(NIGHT, 0.55)
 SKIN, SLEEVE = ALBERT.colouring.skin, "#0f93ba"
 
+def umbrella(colour):
+    return join(stroke("M0-150V-196a13 13 0 0 0-26 0", WALNUT, 7), polygon([(0, -160), (17, -140), (6, 0), (-6, 0), (-17, -140)], rounded(colour), 2))
+
+
+BENCH = join(table(250, 104, CREAM), shadowed(block(-116, -132, 232, 30, ROSE, 14), dy=2, soft=2), move(-62, -160, cushion(84, GOLD), rotate=-8),
+             standing("womans-boot", -40, 2, 70), standing("running-shoe", 44, 6, 70))
+UMBRELLAS = join(contact_shadow(0, 0, 110), move(-6, -14, umbrella(BERRY), rotate=-7), move(10, -6, umbrella(LILAC), rotate=9, flip=True),
+                 solid(rect(-34, -104, 68, 104, rounded(GOLD), 10), depth=4), heart(0, -52, 28, CREAM))
+
 background("CandleBurning_BG.png", hall_shell(70), conduit(*to_canvas(872, 630), 140),
-           at(40, 590, coat_rack(), scale=1.2), at(330, 470, framed(110, 84, view(110, 84, "day"))),
+           at(40, 540, coat_rack(), scale=1.3), at(-128, 736, bunting(420, 34)), at(0, 40, BENCH), at(670, 40, UMBRELLAS, scale=0.9),
+           at(286, 500, framed(110, 84, view(110, 84, "day"))), at(404, 452, framed(62, 78, prop("tulip", 0, 0, 44), colour=ROSE)),
            at(1078, 600, framed(96, 126, prop("rose", 0, 0, 70), colour=ROSE, oval=True)),
-           at(900, 20, drawers(420, 272, OAK, 3, 2), move(165, -272, vase_of("tulip", 170))), room_light(0.22))
+           at(930, 20, drawers(400, 272, OAK, 3, 2), move(150, -272, vase_of("tulip", 170))), room_light(0.22))
 
 
 def gloom(name, *stops):
@@ -27,23 +37,35 @@ gloom("CandleBurning_DarkBG.png", (DARK, 0.66), (DARK, 0.84))
 gloom("CandleBurning_GlowFullScreen.png", (GOLD, 0.2), (mix(CORAL, DARK, 0.6), 0.3, 0.28), (DARK, 0.62, 0.6), (DARK, 0.84))
 gloom("CandleBurning_DarkBg_Up.png", (DARK, 0.06), (DARK, 0.16, 0.3), (DARK, 0.5))
 
-# About the middle of the fist; the picture's size puts the game's flame on the wick.
-ARM = move(-84, 44, solid(path("M30-40L-70-44V46L30 40Z", soft(SKIN)), depth=7),
-           solid(path("M-70-60C-260-84-520-104-820-120V130C-520 110-260 88-70 62Z", soft(SLEEVE)), depth=14),
-           stroke("M-110-44C-280-64-520-80-820-92", lighten(SLEEVE, 0.3), 12, opacity=0.5),
-           stroke("M-110 42C-280 62-520 80-820 96", GOLD, 2.5, stroke_dasharray="9 8"),
-           stroke("M-150-40q-50 10-90-6M-330 50q-60-24-120-8M-170 34q-30-12-62-6", darken(SLEEVE, 0.18), 5),
-           block(-54, -50, 26, 102, CREAM, 9), solid(rect(-106, -66, 58, 134, soft(lighten(SLEEVE, 0.2)), 14)), knob(-77, 34, r=9),
-           rotate=-24)
-FIST = join(solid(blob([(-92, 4), (-56, -44), (0, -52), (40, -30), (42, 48), (0, 72), (-66, 72)], soft(SKIN)), depth=8),
-            move(0, 120, solid(rect(-27, -306, 54, 306, rounded(ROSE), 8), depth=4),
-                 path("M-27-300Q0-312 27-300V-268q-7 12-13 0v-8q-7-8-12 2v26q-8 16-15 0v-28q-7 8-14 0Z", lighten(BLUSH, 0.3)),
-                 ellipse(0, -302, 26, 7, lighten(BLUSH, 0.6)), stroke("M0-302q-2-12 2-20", INK, 4)),
-            (solid(rect(left, y, 52 - left - inset, 30, soft(SKIN), 15, stroke=ALBERT.colouring.skin_edge, stroke_width=1.5), depth=4)
-             for left, y, inset in ((-14, 46, 9), (-24, 19, 3), (-28, -8, 0), (-24, -35, 2))),
-            solid(path("M-78 0C-70-44-40-66 2-64C24-62 24-36 2-34C-22-32-32-22-36 0Q-52 26-78 0Z", soft(SKIN)), depth=4),
-            ellipse(3, -50, 10, 8, lighten(SKIN, 0.5)))
-cutout("CandleBurning_HandWithCandle.png", 244, 303, 776, 700, at(WICK[0], 372, ARM, FIST))
+def along_arm(*body):
+    """Drawn level about the wrist, with the elbow to the left."""
+    return move(-66, 72, body, rotate=-52)
+
+
+CREASE = ALBERT.colouring.skin_edge
+FOREARM = solid(along_arm(path("M20-41C-50-36-120-66-230-68V68C-130 66-50 38 20 42Z", SKIN)),
+                path("M-104 56C-104 10-84-36-40-50L20-44L34 60C10 78-16 84-32 98Z", SKIN), depth=9, shade=0.16)
+WATCH = along_arm(block(-50, -47, 27, 94, WALNUT, 8), circle(-36, -6, 24, ball(GOLD)), circle(-36, -6, 18, CREAM), stroke("M-36-19V-6l9 4", INK, 2.5))
+CUFFED_SLEEVE = along_arm(
+    solid(path("M-230-76C-300-98-400-106-520-108V108C-400 104-300 96-230 76Z", soft(SLEEVE)), depth=12),
+    stroke("M-262 62C-330 78-420 86-520 88", GOLD, 2.5, stroke_dasharray="9 8"),
+    stroke("M-268-50q-40-2-76-22M-270 8q-44 12-92 2", darken(SLEEVE, 0.2), 5),
+    shadowed(solid(rect(-256, -86, 66, 172, soft(lighten(SLEEVE, 0.32)), 24), depth=6), dx=4, dy=2, soft=3),
+    stroke("M-226-78q10 78 0 156", darken(SLEEVE, 0.05), 3))
+WAX = lighten(BLUSH, 0.3)
+CANDLE = join(solid(rect(-26, -186, 52, 300, stripes(ROSE, lighten(ROSE, 0.3), 34, rotate=55), 8), depth=7),
+              path("M-27-180Q0-192 27-180V-148q-7 12-13 0v-8q-7-8-12 2v26q-8 16-15 0v-28q-7 8-14 0Z", WAX),
+              ellipse(0, -182, 26, 7, lighten(WAX, 0.5)), stroke("M0-182q-2-12 2-20", INK, 4),
+              path("M-52-88Q-40-64 0-64Q40-64 52-88Q0-72-52-88Z", rounded(GOLD)), stroke("M-52-88Q0-72 52-88", lighten(GOLD, 0.45), 5))
+FINGERS = join(
+    (move(0, y, solid(rect(left, -15, right - left, 30, SKIN, 15, stroke=CREASE, stroke_width=1.5), depth=4, shade=0.16),
+          box(left + 13, 0, 14, 14, lighten(SKIN, 0.45), 6), rotate=-8)
+     for left, right, y in ((-12, 42, 62), (-26, 48, 36), (-32, 52, 8), (-26, 49, -20))),
+    stroke("M-40-22Q-36 22-62 48", CREASE, 2.5),
+    path("M-88-4C-74-42-42-62 0-60C24-58 22-32 0-32C-20-31-34-26-42-16Z", SKIN), stroke("M-44-55Q-22-62 0-60C24-58 22-32 0-32C-20-31-34-28-40-22", CREASE, 1.5),
+    ellipse(2, -47, 10, 8, lighten(SKIN, 0.45)))
+# Drawn about the middle of the fist; the picture's size puts the game's flame on the wick.
+cutout("CandleBurning_HandWithCandle.png", 244, 303, 776, 700, at(WICK[0], 372, FOREARM, WATCH, CUFFED_SLEEVE, CANDLE, FINGERS))
 
 DROP = "M0 46C-34 42-24 0 0-48C24 0 34 42 0 46Z"
 sprite("CandleBurning_CandleDFlame.png", 60, 100, path(DROP, linear("#ff8a3c", GOLD, "#ff9d3c")),
@@ -53,22 +75,24 @@ sprite("CandleBurning_CandleGlow.png", 340, 340, glow(0, 14, 156, BUTTER, 0.6))
 # Shown at a fifth of its opacity, 10 left of and 10 below the wick.
 for frame in range(31):
     age = frame / 30
-    wisp = [(10 + (3 + 26 * t) * math.sin(9 * t - 11 * age) * min(1, 5 * t), -14 - 180 * t)
-            for t in spread(max(0, 2 * age - 1.05), min(1, 0.2 + 2.4 * age), 24)]
-    sprite(f"Candle_Burning_BlowSmoke_{frame + 1}.png", 120, 220, fade(min(1, 3 * (1 - age)), (
-        line(*a, *b, "#140c1e", 7 - 0.11 * b[1]) for a, b in zip(wisp, wisp[1:]))), origin=(0.5, 0))
+    rise = spread(max(0, 2 * age - 1.05), min(1, 0.2 + 2.4 * age), 32)
+    strands = ([(10 + (2 + sway * t) * math.sin(waves * t - 11 * age) * min(1, 5 * t), -14 - 180 * t) for t in rise]
+               for sway, waves in ((26, 9), (-18, 7), (32, 12)))
+    sprite(f"Candle_Burning_BlowSmoke_{frame + 1}.png", 120, 220, fade(min(1, 3 * (1 - age)), blur(1.6, (
+        line(*a, *b, "#140c1e", 1 + 11 * math.sin(math.pi * i / 31) * (0.3 + t)) for wisp in strands
+        for i, (t, a, b) in enumerate(zip(rise, wisp, wisp[1:]))))), origin=(0.5, 0))
 
 # The strip lies where the head of the match passes; the open tray is the picture's left 50.
 MATCH_HEAD = RED
-SLEEVE_BOX = join(polygon([(-44, -52), (104, -52), (108, 6), (-50, 6)], soft(GOLD), 2),
-                  polygon([(-34, -45), (94, -45), (97, -1), (-38, -1)], soft(TEAL), 1),
-                  prop("fire", -16, -24, 32), text("Matches", 46, -22, 21, CREAM),
-                  block(-52, 6, 162, 36, darken(GOLD, 0.12), 3), rect(-42, 12, 144, 22, dots(darken(WALNUT, 0.35), WALNUT, 7), 3))
-TRAY = join(polygon([(-100, -48), (-30, -48), (-30, 8), (-106, 8)], darken(OAK, 0.4), 2),
+SLEEVE_BOX = join(polygon([(-46, -52), (96, -52), (100, 6), (-52, 6)], soft(GOLD), 2),
+                  polygon([(-37, -45), (87, -45), (90, -1), (-41, -1)], soft(TEAL), 1),
+                  prop("fire", -21, -24, 30), text("Matches", 40, -22, 20, CREAM),
+                  block(-54, 6, 156, 36, darken(GOLD, 0.12), 3), rect(-45, 12, 140, 22, dots(darken(WALNUT, 0.35), WALNUT, 7), 3))
+TRAY = join(polygon([(-94, -48), (-30, -48), (-30, 8), (-100, 8)], darken(OAK, 0.4), 2),
             (line(x, y, -30, y, lighten(OAK, 0.5), 6) + ellipse(x, y, 8, 5, ball(MATCH_HEAD))
-             for x, y in ((-88, -41), (-92, -30), (-89, -19), (-94, -8), (-92, 2))), block(-108, 8, 80, 32, CREAM, 3))
+             for x, y in ((-82, -41), (-86, -30), (-83, -19), (-88, -8), (-86, 2))), block(-102, 8, 80, 32, CREAM, 3))
 for number, tray in enumerate((None, TRAY), 1):
-    sprite(f"CandleBurning_Machis_Box{number}.png", 228, 124, contact_shadow(28, 43, 170, 22), outlined(tray, SLEEVE_BOX, width=2.5))
+    sprite(f"CandleBurning_Machis_Box{number}.png", 210, 124, contact_shadow(22, 43, 164, 22), outlined(tray, SLEEVE_BOX, width=2.5))
 picture("CandleBurning_Machis_Stick1.png", 44, 124, outlined(
     line(11, 18, 36, 116, OAK, 9), line(10, 18, 35, 116, lighten(OAK, 0.5), 5), move(11, 17, ellipse(0, 0, 8, 13, ball(MATCH_HEAD)), rotate=-14),
     width=1.5))

@@ -90,7 +90,7 @@ def touchable(*body):
 
 
 BRACKET = at(328, 392, block(-12, -22, 24, 44, GOLD, 6), circle(0, -14, 2.5, WALNUT), circle(0, 14, 2.5, WALNUT))
-TRACK = at(396, 392, block(-40, -27, 80, 54, GOLD, 8), box(0, -1, 68, 41, TEAL, 5),
+TRACK = at(396, 392, block(-40, -27, 80, 54, GOLD, 8), box(0, -1, 68, 41, mix(LILAC, PLUM, 0.45), 5),
            stroke("M-26-13H-12V-3H2V-13H14V9H26", INK, 5))
 cutout("RTB_Inside_PuzzleChain_Close.png", 371, 366, 150, 130, touchable(
     BRACKET, TRACK, at(328, 392, chain([(0, 0), (3, 40), (12, 66), (24, 70), (35, 50), (42, -10)], 0.5), knob(42, -14, ROSE, 8))))

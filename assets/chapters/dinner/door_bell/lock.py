@@ -15,11 +15,13 @@ SLOTS = ((START, (244, 630), (344, 630), (344, 510), (470, 510), (470, 640), (62
          ((344, 510), (344, 400), (244, 400), (244, 190), (370, 190)),
          ((620, 550), (760, 550), (760, 650), (900, 650)),
          ((620, 290), (620, 180), (770, 180)))
-HALF_SLOT, RAIL, CLIP_RADIUS = 21, 11, 15
+HALF_SLOT, RAIL, CLIP_RADIUS = 21, 3, 15
 CHAMBER = 22  # how much wider the slot is to each side of the goal
 PIXELS_PER_METRE = 32
-ENAMEL = mix(TEAL, PINE, 0.35)
-STEEL_UNDER_GREEN = "#ffdcff"  # the overlay washes what is solid with green, which leaves this grey
+ENAMEL = mix(LILAC, PLUM, 0.45)
+# The overlay draws each rail in green and a box round it, a tenth of a metre away, in this colour.
+# On a band of the same, the boxes vanish and the rails are an inlaid line.
+ORCHID, BAND = "#e54ce5", 5
 
 
 def channels(half):
@@ -89,16 +91,16 @@ sprite("RTB_LockPuzzle_ChainMove.png", 180, 920, move(11 + CLIP / 2, -439 - CLIP
     chain([(0, 38), (-5, 240), (-24, 480), (-62, 720), (-110, 930)]), dx=4, opacity=0.35)))
 
 cutout("RTB_LockPuzzle_Back.png", *PLATE, 800, 620, at(*PLATE, box(0, 0, 790, 610, darken(NIGHT, 0.35), 30)))
-cutout("RTB_LockPuzzle_BackTransparent.png", *PLATE, 800, 620, blur(4, move(3, 5, drawn(rails(), "#000"), opacity=0.6)))
+cutout("RTB_LockPuzzle_BackTransparent.png", *PLATE, 800, 620, blur(4, move(6, 9, drawn(rails(), "#000"), opacity=0.6)))
 
 FLOURISH = join(mirrored(stroke("M14 6Q34 16 44 0Q46-12 34-10", GOLD, 3)), glossy_heart(0, 0, 30, ROSE))
 cutout("RTB_LockPuzzle_MainImage.png", 575, 414, 880, 700, cut(
-    drawn(channels(HALF_SLOT), WHITE),
+    drawn(channels(HALF_SLOT - BAND), WHITE),
     at(575, 414, shadowed(block(-412, -326, 824, 652, GOLD, 44), dy=8, soft=7, opacity=0.45),
        box(0, -2, 792, 616, darken(GOLD, 0.35), 32), box(0, -1, 786, 610, hearts(ENAMEL, lighten(ENAMEL, 0.1), 56), 30),
        box(0, -1, 786, 610, linear((WHITE, 0.14), (WHITE, 0, 0.4), (INK, 0.2)), 30),
        (screw(x, y, 9, GOLD) for x in (-393, 393) for y in (-306, 302))),
     at(*GOAL, glow(0, 0, 100, BUTTER, 0.9)),
-    shadowed(drawn(channels(HALF_SLOT + RAIL + 5), GOLD), dy=3, soft=2), drawn(channels(HALF_SLOT + RAIL), STEEL_UNDER_GREEN),
+    shadowed(drawn(channels(HALF_SLOT + RAIL + BAND + 6), GOLD), dy=3, soft=2), drawn(channels(HALF_SLOT + RAIL + BAND), ORCHID),
     (at(x, y, FLOURISH) for x, y in ((490, 180), (868, 548), (378, 296)))),
     at(*GOAL, glow(0, 0, 56, BUTTER, 0.9), heart(0, 2, 74, WHITE), glossy_heart(0, 2, 62, ROSE), circle(0, -3, 7, INK), polygon([(0, -3), (6, 16), (-6, 16)], INK)))

@@ -26,7 +26,7 @@ def _with_presents(figure):
 def _offering(feet, gift, flowers):
     """Both hands out, their wrists on board points."""
     left, right = ((x - feet[0], y - feet[1]) for x, y in (gift, flowers))
-    return SIDEWAYS(lean=7, left=reach(*left, "offer", aim=90, flip=True), right=reach(*right, "hold", aim=-90))
+    return SIDEWAYS(lean=7, left=reach(*left, "offer", aim=90, flip=True), right=reach(*right, "hold", aim=-90, layer="over"))
 
 
 _LADEN = Pose(left=hand(84, -104, "offer", aim=90, elbow=(52, -86), flip=True), right=hand(52, -108, "hold", aim=-80, elbow=(84, -70)))
