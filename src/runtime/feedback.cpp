@@ -12,8 +12,9 @@ namespace {
 
 constexpr std::array kSparkles{"Sparkle 2.mp3", "Sparkle 3.mp3", "Sparkle 4.mp3", "Sparkle 5.mp3"};
 
-ActionPtr pulse(float secondsEachWay) {
-  return sequence(scaleTo(secondsEachWay, 1.1f * POSXY()), scaleTo(secondsEachWay, POSXY()));
+ActionPtr pulse(float secondsEachWay, float restScale = 1) {
+  const float rest = restScale * POSXY();
+  return sequence(scaleTo(secondsEachWay, 1.1f * rest), scaleTo(secondsEachWay, rest));
 }
 
 }  // namespace
@@ -26,7 +27,7 @@ void PutSound() { audio().playEffect("put sound.mp3"); }
 void ToolEntrySound() { audio().playEffect("tool entry.mp3"); }
 void PlaySparkle() { audio().playEffect(randomOf(kSparkles)); }
 
-void TapEffect(Node& node) { node.run(backOut(pulse(0.2f))); }
+void TapEffect(Node& node, float restScale) { node.run(backOut(pulse(0.2f, restScale))); }
 
 void ScaleInOutEffect(Node& node) { node.run(forever(pulse(0.5f)), kAttentionPulseTag); }
 

@@ -19,8 +19,8 @@ void PlaySparkle();
 /// The action tag of ScaleInOutEffect(node) and ScaleInOutEffectOnce.
 inline constexpr int kAttentionPulseTag = 5556;
 
-/// A tapped button's bounce to scale 1.1 and back to 1, in 0.4 s.
-void TapEffect(Node& node);
+/// A tapped button's bounce to 1.1 times `restScale` and back, in 0.4 s.
+void TapEffect(Node& node, float restScale = 1);
 /// Pulses between scale 1.1 and 1, once a second, until stopped.
 void ScaleInOutEffect(Node& node);
 /// One such pulse, in 0.4 s.

@@ -1,3 +1,5 @@
+#include "chapters/dinner/door_bell/lock/lock_world.h"
+#include "engine/base/random.h"
 #include "support/playthrough.h"
 
 namespace kh {
@@ -125,12 +127,30 @@ TEST(DoorBell, AClipPulledStraightAtTheGoalSticksAndStaysWhereItIsLetGo) {
   EXPECT_EQ(play.traced("fantastic.mp3"), 0);
 }
 
+// Outside its slot the clip could never reach the goal.
+TEST(DoorBell, NoJerkPullsTheClipThroughTheRails) {
+  Playthrough play({.scene = "RingTheBell_View"});
+  constexpr Rect kSlots{220, 130, 730, 560};
+  LockWorld lock({580, 410}, kSlot[0]);
+  lock.grab(kSlot[0]);
+  for (int jerk = 0; jerk < 5000; ++jerk) {
+    lock.pullTo(Vec2(randomBelow(1280) - 128, randomBelow(768)));
+    const float seconds = jerk % 10 == 0 ? 0.2f : 1 / 60.f;
+    for (int frames = randomBelow(20); frames > 0; --frames) lock.step(seconds);
+    ASSERT_TRUE(kSlots.contains(lock.clipPosition())) << jerk;
+  }
+}
+
 TEST(DoorBell, HammeringNextSkipsNeitherTheHugNorTheLastLine) {
   Playthrough play({.scene = "RingTheBell_View"});
   openTheDoor(play);
   const Vec2 next = play.centreOf(kNext);
+  // The disc, without the clear margin of its picture.
+  const Vec2 toRim(0.41f * play.find(kNext)->box.width, 0);
   play.tap(next + Vec2(23, 0));
   EXPECT_EQ(play.traced("Hey Maria!"), 0);
+  play.tap(next + toRim);
+  EXPECT_EQ(play.traced("Hey Maria!"), 1);
 
   for (int i = 0; i < 20; ++i) play.tap(next);
   play.waitFor(kHand, 4);

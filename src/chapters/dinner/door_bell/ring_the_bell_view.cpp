@@ -1,5 +1,7 @@
 #include "chapters/dinner/door_bell/ring_the_bell_view.h"
 
+#include <utility>
+
 #include "chapters/dinner/door_bell/lock/unlock_door_puzzle.h"
 #include "engine/base/random.h"
 #include "runtime/custom_actions.h"
@@ -9,11 +11,10 @@ namespace {
 
 using enum Speaker;
 
-constexpr StoryLine kArrival{Albert, "Let me ring the doorbell.", 1.77f, "Let me ring the doorbell.mp3"};
+constexpr StoryLine kArrival{Albert, "Let me ring the doorbell.", 1.77f};
 constexpr StoryLine kAtTheWindow{Maria, "Ohh...It's him. Catch your breath, you crazy girl. Fuhh..!", 4.7f,
                                  "Ohh...It's him. Catch your breath, you crazy girl. Fuhh.mp3"};
-constexpr StoryLine kCallForHelp{Maria, "Hey! Help me to open this door.", 2.45f,
-                                 "Hey! Help me to open this door.mp3"};
+constexpr StoryLine kCallForHelp{Maria, "Hey! Help me to open this door.", 2.45f};
 constexpr StoryLine kGreeting{Maria, "Hi Albert!", 1.38f};
 constexpr StoryLine kFright{Maria, "Oh my god!! What was that??", 2.64f};
 
@@ -26,23 +27,16 @@ struct Reply {
 
 constexpr Reply kDialogue[] = {
     {{Albert, "Hey Maria!", 1.64f}},
-    {{Maria, "Happy Valentines Day, Albert. I am glad you came.", 4.15f,
-      "Happy Valentines Day, Albert. I am glad you came.mp3"}},
-    {{Albert, "It's my pleasure, Maria. Happy Valentines Day.", 3.5f,
-      "It's my pleasure, Maria. Happy Valentines Day.mp3"}},
+    {{Maria, "Happy Valentines Day, Albert. I am glad you came.", 4.15f}},
+    {{Albert, "It's my pleasure, Maria. Happy Valentines Day.", 3.5f}},
     {},  // The hug.
-    {{Albert, "Hmm...I think that's a short circuit. That's why lights are gone.", 4.88f,
-      "Hmm...I think that's a short circuit. That's why lights are gone.mp3"}},
-    {{Maria, "Albert, I am so scared with darkness. Please stay with me.", 5.06f,
-      "Albert, I am so scared with darkness. Please stay with me.mp3"},
-     Loop::Yes,
-     Loop::No},
+    {{Albert, "Hmm...I think that's a short circuit. That's why lights are gone.", 4.88f}},
+    {{Maria, "Albert, I am so scared with darkness. Please stay with me.", 5.06f}, Loop::Yes, Loop::No},
     {{Albert, "Chill Maria. I am here with you. Just don't worry okay. I will take care of this.", 6.9f,
       "Chill Maria. I am here with you. Just don't worry. I will fix it out.mp3"},
      Loop::Yes,
      Loop::No},
-    {{Maria, "Alright. But, we'll fix it together. First, we need to search candles.", 5.25f,
-      "Alright. But, we'll fix it together. First, we need to search candles.mp3"},
+    {{Maria, "Alright. But, we'll fix it together. First, we need to search candles.", 5.25f},
      Loop::No,
      Loop::No},
 };
@@ -53,6 +47,8 @@ constexpr int kDarkStep = 4;
 constexpr int kEndStep = std::ssize(kDialogue);
 
 constexpr Size kNextTapArea{40, 40};
+/// Drawn this small, the button's disc lies within its tap area.
+constexpr float kNextScale = 0.52f;
 
 /// The large ones, which are decoded while Maria is at the window.
 constexpr const char* kHallPictures[] = {"RTB_Inside_Bg.png", "RTB_Inside_BGWall.png",
@@ -92,11 +88,11 @@ void idleIn(View* view) {
 
 RingTheBell_View::RingTheBell_View()
     : HouseScene({.chapter = 13, .screenName = "Kindleheart : RingTheBell_View"}),
-      porch_(add<PorchView>(0)),
+      porch_(createOutSideView()),
       panel_(add<StoryPanel>(10, StoryPanel::Style::Centred, Albert)) {
   moveMenuOutOfTheWay();
   panel_.setPosition({512, 200}).setVisible(false);
-  panel_.nextButton().setVisible(false);
+  panel_.nextButton().setScale(kNextScale).setVisible(false);
   preload("RTb_Outside_ZoomBg.png");
   introduce();
 }
@@ -114,19 +110,32 @@ void RingTheBell_View::ViewStart() {
 }
 
 bool RingTheBell_View::onTouchesBegan(Vec2 point) {
-  const auto touches = [&](const Node& node) {
-    if (!node.contains(point)) return false;
-    awaiting_ = Awaiting::Nothing;
+  if (const Node* target = awaitedNode(); target && target->contains(point)) {
     hints().HideHint();
-    return true;
-  };
-  if (awaiting_ == Awaiting::Bell && touches(bellView_->bell)) ringBell();
-  if (awaiting_ == Awaiting::Chain && touches(hall_->chain)) openPuzzle();
-  if (awaiting_ == Awaiting::Door && touches(hall_->closedDoor)) knock(point);
-  if (awaiting_ == Awaiting::Couple && touches(hall_->couple)) hug();
+    switch (std::exchange(awaiting_, Awaiting::Nothing)) {
+      case Awaiting::Bell: ringBell(); break;
+      case Awaiting::Chain: openPuzzle(); break;
+      case Awaiting::Door: knock(point); break;
+      case Awaiting::Couple: hug(); break;
+      case Awaiting::Nothing: break;
+    }
+  }
   if (isOnNext(point) && step_ < kEndStep) pressNext();
   return true;
 }
+
+const Node* RingTheBell_View::awaitedNode() const {
+  switch (awaiting_) {
+    case Awaiting::Bell: return &bellView_->bell;
+    case Awaiting::Chain: return &hall_->chain;
+    case Awaiting::Door: return &hall_->closedDoor;
+    case Awaiting::Couple: return &hall_->couple;
+    case Awaiting::Nothing: break;
+  }
+  return nullptr;
+}
+
+PorchView& RingTheBell_View::createOutSideView() { return add<PorchView>(0); }
 
 void RingTheBell_View::create_OutsideZoom() {
   bellView_ = &add<BellView>(0);
@@ -208,7 +217,7 @@ bool RingTheBell_View::isOnNext(Vec2 point) const {
 }
 
 void RingTheBell_View::pressNext() {
-  TapEffect(panel_.nextButton());
+  TapEffect(panel_.nextButton(), kNextScale);
   panel_.label().stopAllActions();
   stopVocal();
   TapSound();

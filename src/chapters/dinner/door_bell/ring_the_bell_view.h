@@ -17,7 +17,9 @@ class RingTheBell_View : public HouseScene, public Creatable<RingTheBell_View> {
 
   void ViewStart() override;
   bool onTouchesBegan(Vec2 point) override;
+  const Node* awaitedNode() const;
 
+  PorchView& createOutSideView();
   void create_OutsideZoom();
   void ringBell();
   void showMariaAtWindow();

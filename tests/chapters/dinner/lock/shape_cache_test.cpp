@@ -80,6 +80,7 @@ TEST_F(Shapes, BecomeFixturesInMetresAndInTheFilesOrder) {
     EXPECT_EQ(std::tuple(filter.categoryBits, filter.maskBits, filter.groupIndex), std::tuple(2, 65535, -3));
     EXPECT_EQ(std::tuple(each->GetFriction(), each->GetDensity(), each->GetRestitution(), each->IsSensor()),
               std::tuple(0.25f, 2.f, 0.5f, true));
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer.
     EXPECT_STREQ(reinterpret_cast<const char*>(each->GetUserData().pointer), "7 up");
   }
   EXPECT_THAT(log.takeErrors(), IsEmpty());
