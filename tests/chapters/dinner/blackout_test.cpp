@@ -30,6 +30,8 @@ void findCandles(Playthrough& play) {
   play.wait(4.2);
   play.snap("matches");
   play.tapOn("CandleBurning_Machis_Box1.png");
+  play.wait(0.95);
+  play.snap("opened");
 }
 
 void strikeMatch(Playthrough& play) {
@@ -138,6 +140,31 @@ TEST(Blackout, AMatchLetGoFallsBackAndTheWickNeedsFiveMovesOfOneTouch) {
     play.rub(kAtTheWick, moves);
     play.up(kAtTheWick);
   }
+  EXPECT_EQ(play.traced("candle ignite.mp3"), 1);
+}
+
+/// Keeps a finger under the tip of the hint's hand for one whole showing.
+void followHint(Playthrough& play) {
+  constexpr std::string_view kHand = "IndicationHand.png";
+  constexpr Vec2 kToFingertip{-44, 36};
+  play.waitFor(kHand);
+  play.waitUntil([&] { return !play.shows(kHand); }, "the hint to start again");
+  play.waitFor(kHand);
+  std::vector<Vec2> way;
+  for (; play.shows(kHand); play.wait(1 / 60.0)) way.push_back(play.centreOf(kHand) + kToFingertip);
+  play.down(way.front());
+  for (const Vec2 point : way) play.move(point);
+  play.up(way.back());
+}
+
+TEST(Blackout, DoingJustWhatTheHandShowsLightsTheCandle) {
+  Playthrough play({.scene = "CandleFindView"});
+  findCandles(play);
+  followHint(play);
+  ASSERT_TRUE(play.shows(kMatch));
+  followHint(play);
+  ASSERT_EQ(play.traced("match stick ingnite.mp3"), 1);
+  followHint(play);
   EXPECT_EQ(play.traced("candle ignite.mp3"), 1);
 }
 

@@ -20,6 +20,8 @@ constexpr float kScrapeSeconds = 0.7f;
 constexpr Vec2 kUnlitOffset{-50, 30};
 constexpr Vec2 kPickUpOffset{-90, 60};
 constexpr Vec2 kBurningOffset{-70, -50};
+/// Where the hint's hand stops: its fingertip has then brought a match within reach of the strip.
+constexpr Vec2 kCarryHintEnd = kStripStart + Vec2(18, -44);
 
 /// In screen coordinates, the squeeze included.
 constexpr Rect kWick{520, 580, 80, 80};
@@ -43,14 +45,14 @@ MatchBox::MatchBox(HouseScene& scene, std::function<void()> onCandleLit)
 void MatchBox::press(Vec2 point) {
   Rect tray = box_.boundingBox();
   tray.width = kTrayWidth;
-  if (step_ == Step::Closed && box_.contains(point)) {
+  if (matchStep_ == Step::Closed && box_.contains(point)) {
     open();
-  } else if (step_ == Step::Open && tray.contains(point)) {
+  } else if (matchStep_ == Step::Open && tray.contains(point)) {
     hold();
     match_.setPosition(point + kUnlitOffset);
-  } else if (step_ == Step::MatchOnStrip && kStrikeGrip.contains(point)) {
+  } else if (matchStep_ == Step::MatchOnStrip && kStrikeGrip.contains(point)) {
     hold();
-  } else if (step_ == Step::MatchBurning && match_.contains(point)) {
+  } else if (matchStep_ == Step::MatchBurning && match_.contains(point)) {
     hold();
     match_.setPosition(point + kPickUpOffset);
   }
@@ -59,7 +61,7 @@ void MatchBox::press(Vec2 point) {
 void MatchBox::drag(Vec2 point) {
   if (!held_) return;
   scene_.HideUI();
-  switch (step_) {
+  switch (matchStep_) {
     case Step::Open: return carry(point);
     case Step::MatchOnStrip: return strike(point);
     default: return carryFlame(point);
@@ -68,18 +70,18 @@ void MatchBox::drag(Vec2 point) {
 
 void MatchBox::release() {
   if (!std::exchange(held_, false)) return;
-  if (step_ == Step::Open) park(match_);
-  if (step_ == Step::MatchOnStrip) match_.setPosition(kStripStart);
+  if (matchStep_ == Step::Open) park(match_);
+  if (matchStep_ == Step::MatchOnStrip) match_.setPosition(kStripStart);
   candleTouchCount_ = 0;
 }
 
 void MatchBox::open() {
   scene_.hints().HideHint();
-  step_ = Step::Open;
+  matchStep_ = Step::Open;
   box_.setPicture("CandleBurning_Machis_Box2.png");
   scene_.reward(kStripStart);
   scene_.playSFX("match box open.mp3");
-  scene_.hints().OneWayHintAnimation(0, box_.position() - Vec2(70, 30), kStripStart - Vec2(0, 10));
+  scene_.hints().OneWayHintAnimation(0, box_.position() - Vec2(70, 30), kCarryHintEnd);
 }
 
 void MatchBox::hold() {
@@ -125,7 +127,7 @@ void MatchBox::carryFlame(Vec2 point) {
 }
 
 void MatchBox::advanceTo(Step step) {
-  step_ = step;
+  matchStep_ = step;
   held_ = false;
   scene_.ShowUI();
 }

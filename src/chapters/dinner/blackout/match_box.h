@@ -29,7 +29,7 @@ class MatchBox : public BlackoutView {
   Sprite& match_;
   Sprite& glow_;
   Sprite& flame_;
-  Step step_ = Step::Closed;
+  Step matchStep_ = Step::Closed;
   bool held_ = false;
   int candleTouchCount_ = 0;
 };
