@@ -12,7 +12,12 @@ constexpr float kRounding = 0.001f;
 
 }  // namespace
 
-PauseHotSpot::PauseHotSpot() { setPosition({60, winSize().height - 60}); }
+HotSpot::HotSpot(Vec2 point) {
+  // A touch on the very point comes back from the squeeze a rounding error away.
+  setSize({0.01f, 0.01f}).setPosition(point);
+}
+
+PauseHotSpot::PauseHotSpot() : HotSpot({60, winSize().height - 60}) {}
 
 bool PauseHotSpot::press(Vec2 point) {
   if (distance(point, position()) > kRounding) return false;

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "chapters/dinner/menu/food_view.h"
 #include "figures.h"
 #include "runtime/game_state.h"
 #include "support/playthrough.h"
@@ -8,8 +11,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr Vec2 kStarter{372, 345};
-constexpr Vec2 kMainCourse{694, 345};
+constexpr Vec2 kStarterDish{372, 345};
+constexpr Vec2 kMainDish{694, 345};
 // A bite hangs 80 above the finger.
 constexpr Vec2 kFingerAtAlbert{302, 301};
 constexpr Vec2 kFingerAtMaria{749, 299};
@@ -69,14 +72,14 @@ const Walkthrough kDinner(16, [](Playthrough& play) {
   play.wait(3.7);
   play.snap("toast");
   play.wait(1.5);
-  play.down(kStarter);
+  play.down(kStarterDish);
   play.move({420, 300});
   play.wait(0.3);
   play.snap("bite");
   play.slide({420, 300}, kFingerAtAlbert);
   play.up(kFingerAtAlbert);
   play.wait(0.3);
-  play.drag(kMainCourse, kFingerAtMaria);
+  play.drag(kMainDish, kFingerAtMaria);
   play.expectTrace("sound Do you like the decorations_.mp3");
   for (int line = 1; line <= 9; ++line) {
     play.tapOn("CommonStory_Next.png");
@@ -160,18 +163,45 @@ TEST(DinnerMenu, PraiseKeepsFiveSecondsFromTheLastLine) {
   EXPECT_EQ(praises(), 1);
 }
 
+TEST(DinnerMenu, HasFiveCallsForAnAbsentPlayer) {
+  Playthrough play({.scene = "Phase17_FoodView"});
+  const auto before = std::ssize(play.traceLines());
+  director().runningScene()->forEachInTree([](Node& node) {
+    auto* menu = dynamic_cast<Phase17_FoodView*>(&node);
+    for (int call = 0; menu && call < 100; ++call) menu->Idle_Vocal();
+  });
+  const std::set<std::string> calls(play.traceLines().begin() + before, play.traceLines().end());
+  EXPECT_THAT(calls, testing::SizeIs(5));
+}
+
+TEST(Dinner, OnlyTheVeryPointsOfItsSpotsPauseItAndLeadBackToTheMenu) {
+  Playthrough play({.scene = "Phase17_FoodEatingView"});
+  constexpr Vec2 kPauseSpot{60, 708};
+  constexpr Vec2 kBackSpot{1084, 708};
+  for (const Vec2 spot : {kPauseSpot, kBackSpot}) play.tap(spot + Vec2(2, 0));
+  play.wait(1);
+  EXPECT_FALSE(play.shows("Exit_Popup.png"));
+  EXPECT_EQ(play.traced("Phase17_FoodView"), 0);
+
+  play.tap(kPauseSpot);
+  play.tapOn("No");
+  play.wait(0.5);
+  play.tap(kBackSpot);
+  play.expectTrace("Phase17_FoodView", 0.4);
+}
+
 TEST(Feeding, ABiteCountsOnlyAtSomeoneWhoHasNone) {
   Playthrough play({.scene = "Phase17_FoodEatingView"});
   const Skeleton& couple = figureWith("Etting_Boy");
-  play.drag(kStarter, {500, 600});
+  play.drag(kStarterDish, {500, 600});
   EXPECT_THAT(shownSlots(couple, "_Use"), IsEmpty());
   EXPECT_EQ(countShown(play, "Ph17_CookingFoodCut"), 0);
   EXPECT_TRUE(play.shows("Setting_Menu.png"));
 
-  play.drag(kStarter, kFingerAtAlbert);
+  play.drag(kStarterDish, kFingerAtAlbert);
   play.wait(0.3);
-  play.down(kStarter);
-  play.slide(kStarter, kFingerAtAlbert);
+  play.down(kStarterDish);
+  play.slide(kStarterDish, kFingerAtAlbert);
   EXPECT_EQ(countShown(play, "Ph17_CookingFoodCut"), 1);
   play.slide(kFingerAtAlbert, kFingerAtMaria);
   play.up(kFingerAtMaria);
@@ -179,7 +209,7 @@ TEST(Feeding, ABiteCountsOnlyAtSomeoneWhoHasNone) {
               ElementsAre("Boy_Use/Ph17_CookingFoodCut_0_0", "Girl_Use/Ph17_CookingFoodCut_0_0"));
 
   play.expectTrace("sound Do you like the decorations_.mp3", 1.1);
-  play.down(kMainCourse);
+  play.down(kMainDish);
   EXPECT_EQ(countShown(play, "Ph17_CookingFoodCut"), 0);
 }
 

@@ -49,7 +49,7 @@ Phase17_FoodEatingView::Phase17_FoodEatingView()
           kDiningRoom),
       particles_(add<ParticleSetup>(100)),
       pauseHotSpot_(add<PauseHotSpot>(PauseHotSpot::kZ)),
-      backSpot_(createSprite(*this, "", topRight(), PauseHotSpot::kZ)),
+      backSpot_(add<HotSpot>(HotSpot::kZ, topRight())),
       couple_(addFigure(*this, "Date_View", {494, -76})),
       feeding_(*this, couple_, [this] { startDialogue(); }),
       panel_(add<StoryPanel>(1000, StoryPanel::Style::Sliding, Maria)) {
@@ -110,15 +110,14 @@ void Phase17_FoodEatingView::startDialogue() {
 
 void Phase17_FoodEatingView::StoryAction() {
   const auto& [line, animations] = kDialogue[step_];
-  const bool isLast = step_ + 1 == std::size(kDialogue);
   playVoice(line.voiceFile());
   panel_.present(line);
   perform(couple_, {animations[0]});
   for (const std::string_view animation : std::span(animations).subspan(1)) {
     if (!animation.empty()) couple_.addAnimation(kActingTrack, animation);
   }
-  couple_.addAnimation(kActingTrack, "Idle_Eb", isLast ? Loop::Yes : Loop::No);
-  if (isLast) finish();
+  couple_.addAnimation(kActingTrack, "Idle_Eb", Loop::Yes);
+  if (step_ + 1 == std::size(kDialogue)) finish();
 }
 
 void Phase17_FoodEatingView::finish() {

@@ -26,8 +26,8 @@ class Phase17_FoodEatingView : public DinnerScene, public Creatable<Phase17_Food
 
   ParticleSetup& particles_;
   PauseHotSpot& pauseHotSpot_;
-  /// A single point that leads back to the menu.
-  Sprite& backSpot_;
+  /// Leads back to the menu.
+  HotSpot& backSpot_;
   Skeleton& couple_;
   Feeding feeding_;
   StoryPanel& panel_;
