@@ -56,6 +56,7 @@ STANDING = dict(
     shrug=0,
     turn=-0.3, nod=0,  # -1 to 1: the face turns from left to right, and from down to up
     swish=0,  # degrees by which the skirt swings
+    flare=0,  # 0 to 1: the skirt flies out, as in a spin
     seated=False, back=False,
     left=hand(66, -162, aim=12), right=hand(63, -162, aim=6), left_leg=None, right_leg=None,
     eyes="open", gaze="ahead", brows="calm", mouth="smile", blush=0.35, emote=None,

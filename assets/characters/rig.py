@@ -152,7 +152,7 @@ class _Poser:
         self._set("root", (figure.at[0] + pose["step"][0], figure.at[1] + pose["step"][1]),
                   scale=(-figure.scale if figure.mirrored else figure.scale, figure.scale))
         self._set("hips", (pose["hips"][0] * who.size, who.waist + pose["hips"][1] * who.size), pose["sway"])
-        self._set("skirt", angle=pose["swish"] - pose["sway"] * 0.5)
+        self._set("skirt", angle=pose["swish"] - pose["sway"] * 0.5, scale=(1 + 0.36 * pose["flare"], 1 - 0.1 * pose["flare"]))
         self._set("chest", (0, pose["shrug"] * 0.4), pose["lean"])
         self._set("torso", scale=(1 - 0.14 * pose["twist"], 1))
         self._wear("torso", who.outfit.torso, "-behind" if pose["back"] else "")

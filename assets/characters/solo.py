@@ -1,8 +1,6 @@
-"""The two standing skeletons that most screens use, and the speakers' faces of the story panel."""
+"""The two standing skeletons that most screens use."""
 
-from pack import define, picture
-
-from . import ALBERT, MARIA, Figure, Pose, clip, foot, hand, locate, reach, skeleton, still
+from . import ALBERT, MARIA, Figure, Pose, clip, foot, hand, reach, skeleton
 from .gestures import *
 
 SHARED = {
@@ -134,15 +132,3 @@ ALBERT_ANIMATIONS = SHARED | {
 
 skeleton("Girl_Phase2to6-13-14", Figure(MARIA, Pose(tilt=-2, sway=2, lean=-3, left_leg=foot(-24))), MARIA_ANIMATIONS)
 skeleton("Boy_Phase12-13-14", Figure(ALBERT, Pose(left=IN_POCKET, tilt=-2, sway=1, lean=-1.5)), ALBERT_ANIMATIONS)
-
-
-def speaker(name, who, scale=0.74):
-    """A bust that rises out of the panel's round ornament, whose middle lies 43 below the picture's."""
-    figure = Figure(who, PLEASED(eyes="open", turn=0.4, tilt=-3))
-    inside = define('<clipPath><path d="M0,0 H160 V145 H135 A58,58 0 0 1 19,145 H0Z"/></clipPath>')
-    x, y = locate(figure, "skull")
-    picture(name, 160, 204, f'<g clip-path="{inside}">{still(figure, 77 - x * scale, 116 + y * scale, scale)}</g>')
-
-
-speaker("CommonStory_Girl.png", MARIA)
-speaker("CommonStory_Boy.png", ALBERT)

@@ -9,13 +9,24 @@ from dataclasses import replace
 
 import kit
 from characters import *
-from characters.couples import couple
+from characters.cast import ALBERT_EVENING, MARIA_EVENING
 from characters.gestures import *
 from characters.poses import PLACED, STANDING
 from pack.parts import Drawing
 
 _SHADOW = Drawing(kit.contact_shadow(0, -6, 300, 56, 0.4), (-152, -36, 152, 24))
 _HIS_GRIP, _HER_GRIP = 30, 24  # from the wrist to the middle of the fingers
+
+ON_ONE_KNEE = KNEEL(hips=(0, -146), left_leg=foot(-128, knee=(-122, 158), toes="left"),
+                    right_leg=foot(158, 18, toe=80, knee=(46, 16), toes="left"))
+
+
+def couple(his, hers, apart):
+    """Albert on the left and Maria on the right, the origin on the floor between them.
+
+    He is mirrored, so for both of them `left` is the arm nearer the other.
+    """
+    return {"boy": Figure(ALBERT_EVENING, his, at=(-apart / 2, 0), mirrored=True), "girl": Figure(MARIA_EVENING, hers, at=(apart / 2, 0))}
 
 
 def wave(time, period, late=0):

@@ -90,6 +90,7 @@ TEST(PhotoShoot, TheFileHoldsTheLatestPoseFramedOnAClearGround) {
   EXPECT_EQ(director().runningScene()->children().front()->childByTag(1), nullptr) << "the frame is freed";
   for (int pose = 2; pose <= 7; ++pose) changePose(play);
   shoot(play);
+  play.snap("second photo");
   closePhoto(play);
 
   const std::string bytes = leaveAndReadPhoto(play);

@@ -3,7 +3,6 @@
 import math
 
 from kit import *
-from shared.blowing import blowing
 
 SPONGE = lighten(ROSE, 0.3)
 
@@ -68,6 +67,9 @@ picture("Zq_MatchBoxSali.png", 90, 98, outlined(
 particles("BrasqFirePArticle.plist", "Particle_Puff.png", count=50, life=(0.4, 0.1), size=(36, 6), end_size=8, angle=(90, 8),
           speed=(75, 20), gravity=(0, 120), area=(3, 4), colour="#ff9a30e0", end_colour="#ff4a1040", additive=True)
 
-for frame in (1, 2):
-    sprite(f"Ph18_BlowAni_{frame}.png", 260, 130, blowing(40, 0, 58, 42 + 18 * frame))
+# A breath from Maria's side, which runs on towards the candles.
+_GUSTS = "M104-40Q60-16-10-20A15 15 0 1 1 4-42M110-20Q50 10-62 4A16 16 0 1 1-52-24M100 4Q56 28-14 28A13 13 0 1 0-3 48"
+for frame, drift in enumerate((10, -20), 1):
+    sprite(f"Ph18_BlowAni_{frame}.png", 260, 130, move(drift, 0, outlined(
+        stroke(_GUSTS, TEAL, 6), heart(-90, 22, 22, ROSE, -14), heart(-56, 40, 15, ROSE, 12), width=3)))
 sprite("Ph18_Blow.png", 170, 64, title("Blow", 46, TEAL))

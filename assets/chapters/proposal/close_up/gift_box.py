@@ -72,7 +72,8 @@ def _ribbon():
 TO_BACK_RIGHT, TO_BACK_LEFT = _between(FRONT, RIGHT), _between(FRONT, LEFT)
 TO_FRONT_LEFT, TO_FRONT_RIGHT = _between(RIGHT, FRONT), _between(LEFT, FRONT)
 
-for number, x, y, w, h, art in (
+# By the number in a picture's name: its place, its size and what it shows.
+_PARTS = (
     (0, 518, 289, 330, 500, _ribbon()),
     (1, 588, 251, 184, 348, _sheet(FRONT, RIGHT, UP, 286, _paper(286, 0.24))),
     (2, 434, 256, 140, 358, _sheet(LEFT, FRONT, UP, 286, _paper(286, 0.04))),
@@ -86,8 +87,13 @@ for number, x, y, w, h, art in (
     (6, 427, 398, 252, 330, _open_flap(LEFT, BACK, (-48, 66), 0)),
     (11, 628, 379, 230, 360, _open_flap(BACK, RIGHT, (56, 62), 0)),
     (12, 408, 357, 196, 206, _open_flap(LEFT, FRONT, (-46, -92), 0)),
-):
+)
+for number, x, y, w, h, art in _PARTS:
     cutout(f"Ph18_BoxPart_{number}.png", x, y, w, h, art)
+
+_ART = {number: art for number, *_, art in _PARTS}
+# Unopened, by the middle of its bottom.
+WRAPPED = move(*_along((0, 0), to_canvas(522, 141), -1), (_ART[number] for number in (1, 2, 10, 9, 3, 4, 0)))
 
 for number, (x, y, w, h, art) in enumerate((
     (722, 22, 460, 240, _fallen(FRONT, RIGHT, TO_FRONT_RIGHT)),

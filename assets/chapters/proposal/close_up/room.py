@@ -29,7 +29,7 @@ background("Ph18_Zoom_Bg.png", _FAR, blur(2.6, _FAR),
 
 
 def _veil(name, *stops):
-    background(name, at(520, 330, ellipse(0, 0, 860, 660, radial(*stops))))
+    background(name, at(520, 330, ellipse(0, 0, 880, 680, radial(*stops))))
 
 
 _veil("Ph18_Night-Shedow.png", (DUSK, 0.24), (DUSK, 0.42, 0.42), (DUSK, 0.78))

@@ -4,7 +4,7 @@ import kit
 from chapters.proposal.duets import *
 
 BEAT = 0.5
-SIZE = 0.7
+SIZE = 0.75
 
 
 def bounce(time):
@@ -33,7 +33,9 @@ def footwork(feet, who, toes=None, give=0):
 
     def leg(side, x, lift):
         if toes:
-            return foot(x + side * stance * 0.8, lift, toe=lift * 1.5, toes=toes)
+            # Left to bend as they will, her knees would show through the gown.
+            knee = ((x + middle) / 2 + side * 10, 174 + lift) if who is MARIA else None
+            return foot(x + side * stance * 0.8, lift, toe=lift * 1.5, knee=knee, toes=toes)
         return facing_leg(x + side * stance, middle + side * 19, lift, side * give)
 
     return Pose(hips=(middle, -give - abs(right[0] - left[0]) * 0.04), left_leg=leg(-1, *left), right_leg=leg(1, *right))
@@ -44,15 +46,16 @@ def slow_dance(time):
     feet = side_steps(time, 62)
     rock = wave(time, 4 * BEAT)
     x = (feet[0][0] + feet[1][0]) / 2
-    clasp = x + 204 + 4 * rock, 520 - 18 * rock
+    clasp = x + 212 + 10 * rock, 512 - 24 * rock
     face = LOVING(mouth="grin") if time < 2.5 else LOVING(eyes="closed")
     return couple(
-        SIDEWAYS | face(lean=4 + 2 * rock, tilt=2, nod=-0.6,
-                        right=reach(x + 18, 404, "flat", aim=-80, elbow=(x - 66, 442), layer="over"))
-        | footwork(feet, ALBERT, "left") | his_hand(*clasp, 110, layer="under"),
-        SIDEWAYS | face(lean=-3 - 2 * rock, tilt=-2, nod=0.6, swish=-5 * wave(time, 2 * BEAT) * (1 if time < 2 else -1),
-                        left=reach(x - 10 + 4 * rock, 508, "flat", aim=150, elbow=(x + 14, 432), flip=True))
-        | footwork(feet, MARIA, "left") | her_hand(*clasp, -150, "right"), 140)
+        SIDEWAYS | face(lean=5 + 4 * rock, tilt=2, nod=-0.6,
+                        right=reach(x + 10, 404, "flat", aim=-80, elbow=(x - 62, 442), layer="over"))
+        | footwork(feet, ALBERT, "left") | his_hand(*clasp, 95, layer="under"),
+        SIDEWAYS | face(lean=-6 - 4 * rock, tilt=-2, nod=0.6, flare=0.3,
+                        swish=-4 * wave(time, 4) + 3 * wave(time, 2 * BEAT),
+                        left=reach(x - 8 + 9 * rock, 508, "flat", aim=150, elbow=(x + 14, 432), flip=True))
+        | footwork(feet, MARIA, "left") | her_hand(*clasp, -130, "right"), 122)
 
 
 def twirl(time):
@@ -60,19 +63,19 @@ def twirl(time):
     out, up = swell(time, 0, 2, 0.9), swell(time, 1.6, 4, 0.45)
     turned = 2 * math.pi * 2 * min(1, max(0, (time - 2) / 1.75)) - math.pi / 2
     facing, spinning = math.sin(turned), 2 < time < 3.75
-    clasp = 10 + 8 * up, 420 + 42 * out + 210 * up
-    aim = 75 + 8 * out + 82 * up
+    clasp = 6 + 46 * up, 392 + 62 * out + 246 * up
+    aim = 50 + 28 * out + 90 * up
     away = 70 * out
     tap = 10 * bounce(time + BEAT / 2)
     his = (PLEASED(turn=-1 + 0.7 * out, gaze="left", twist=0.5 - 0.5 * out, lean=-5 * out + 2 * up, tilt=3, nod=-0.3,
-                   right=hand(70 + 110 * out, -150 + 190 * out, "offer", flip=out > 0.4))
+                   right=hand(62 + 126 * out, -160 + 200 * out, "offer", flip=out > 0.4))
            | footwork(((-away * 1.3, tap * out), (-away * 0.3, 0)), ALBERT, give=1 + 4 * bounce(time)))
     hers = (HAPPY if spinning or out > 0.8 else PLEASED)(
         turn=facing * (1 - 0.8 * out), gaze="left", back=math.cos(turned) < -0.2, twist=abs(facing) * (0.9 - 0.9 * out),
-        lean=-7 * out, tilt=-5 * out, swish=7 * out + 9 * up * math.cos(turned),
-        right=hand(76 + 112 * out + 70 * up * abs(math.cos(turned)), -146 + 200 * out + 70 * up, "offer", flip=out > 0.4))
+        lean=-7 * out, tilt=-5 * out, swish=7 * out + 6 * up * math.cos(turned), flare=0.3 * out + up,
+        right=hand(80 + 108 * out + up * (50 + 50 * abs(math.cos(turned))), -156 + 210 * out + 76 * up, "offer", flip=out > 0.4))
     legs = footwork(((away * 0.3, 0), (away * 1.3, tap * out)), MARIA, "left" if facing < 0 else "right", 1)
-    return couple(his | his_hand(*clasp, aim), hers | legs | her_hand(*clasp, aim), 264)
+    return couple(his | his_hand(*clasp, aim), hers | legs | her_hand(*clasp, aim + 16 * up), 284)
 
 
 def disco(time):
@@ -92,7 +95,7 @@ def disco(time):
         tilt=-5 * hip, turn=0.5 * hip * (1 - rolling) - 0.8 * rolling, gaze="left" if rolling > 0.5 else "ahead",
         nod=0.5 * hip * (1 - rolling), swish=6 * hip,
         left_leg=facing_leg(-38, shift - 19, 0, -give), right_leg=facing_leg(44, shift + 19, 8 * high, give),
-        left=arm((52, -106, 98, -58), 0, "fist"),
+        left=arm((62, -92, 104, -52), 0, "fist"),
         right=arm((30 + 120 * high + 90 * math.sin(math.pi * high), -135 + 255 * high,
                    62 + 38 * high + 30 * math.sin(math.pi * high), -80 + 140 * high), math.pi, "point"))
     return couple(both, both, 270)
@@ -103,20 +106,21 @@ def kick_line(time):
     way = wave(time, 4 * BEAT)
     kick = math.sin(math.pi * (time % 1)) ** 2
     hop, up = 12 * (1 - bounce(time)), swell(time, 1.7, 4, 0.5)
-    clasp = 12 + 14 * way, 420 + 10 * kick + 160 * up + hop
+    clasp = 2 + 20 * up - 16 * way, 384 + 10 * kick + 222 * up + hop
 
     def dancer(outwards):
         def leg(side):
             # The kick towards the partner is the smaller one.
             lift = kick * (1 if side > 0 else 0.45) * (side * outwards > 0)
-            return foot(side * (24 + 104 * lift), 52 * lift, toe=45 * lift, knee=(side * (22 + 52 * lift), 174 + 14 * lift))
+            return foot(side * (24 + 140 * lift), 66 * lift, toe=45 * lift, knee=(side * (22 + 68 * lift), 174 + 22 * lift))
 
+        swing = math.radians(52 + 84 * up + 14 * outwards)
         return (HAPPY if up > 0.5 else PLEASED)(
             step=(0, hop), hips=(-8 * outwards, -2), lean=6 * outwards, tilt=4 * outwards, turn=0.7 * outwards,
-            swish=11 * outwards, left_leg=leg(-1), right_leg=leg(1),
-            right=hand(150 - 10 * up + 16 * outwards, -70 + 180 * up + 20 * outwards, "open", flip=True))
+            swish=12 * outwards, flare=0.8 * kick, left_leg=leg(-1), right_leg=leg(1),
+            right=hand(40 + 160 * math.sin(swing), -160 * math.cos(swing), "open", flip=True))
 
-    return couple(dancer(-way) | his_hand(*clasp, 55 + 80 * up), dancer(way) | her_hand(*clasp, 70 + 65 * up), 316)
+    return couple(dancer(-way) | his_hand(*clasp, 40 + 100 * up), dancer(way) | her_hand(*clasp, 60 + 80 * up), 316)
 
 
 duet_skeleton("Dance", {"D1": slow_dance, "D2": twirl}, SIZE, rate=16)

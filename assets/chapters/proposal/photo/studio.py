@@ -12,16 +12,17 @@ GARLAND = (WHITE, ROSE, BUTTER, BERRY, BLUSH)
 
 def arch():
     """A bower of flowers round the couple, by the middle of its foot."""
-    points = [*((-286, -y) for y in range(10, 350, 34)), *((polar(286, a)[0], polar(286, a)[1] - 350) for a in range(-90, 91, 7)),
-              *((286, -y) for y in range(316, 0, -34))]
-    return join(path("M-286,0 V-350 A286,286 0 0 1 286,-350 V0Z", radial(CREAM, (lighten(PEACH, 0.4), 1, 0.6), BLUSH, r=0.7)),
-                clip(path("M-286,0 V-350 A286,286 0 0 1 286,-350 V0Z", WHITE), move(0, -380, rays(520, 18, WHITE, 0.7))),
+    opening = "M-340,0 V-310 A340,326 0 0 1 340,-310 V0Z"
+    points = [*((-340, -y) for y in range(10, 310, 34)), *((polar(340, a)[0], polar(326, a)[1] - 310) for a in range(-90, 91, 6)),
+              *((340, -y) for y in range(282, 0, -34))]
+    return join(path(opening, radial(CREAM, (lighten(PEACH, 0.4), 1, 0.6), BLUSH, r=0.7)),
+                clip(path(opening, WHITE), move(0, -380, rays(560, 18, WHITE, 0.7))),
                 [move(x, y, leaf(44, (PINE, LEAF)[n % 2], 0.36), rotate=n * 137 + turn) for n, (x, y) in enumerate(points) for turn in (0, 150)],
                 shadowed([flower(x + (n % 3 - 1) * 7, y, 16 + n * 7 % 9, GARLAND[n % 5]) for n, (x, y) in enumerate(points)], dy=2, soft=2))
 
 
 STUDIO = join(room(mix(AQUA, MINT, 0.55), "hearts", FLOOR, boards=lighten(OAK, 0.25)), at(530, FLOOR - 6, arch()),
-              at(530, 48, rug(760, 130, LILAC)),
+              at(530, 48, rug(840, 130, LILAC)),
               at(-30, 84, round_table(170, 130), move(0, -128, vase_of("rose", 130, WHITE))),
               at(1060, 80, gift(120, 96, LILAC), move(4, -98, gift(80, 62, ROSE))),
               scatter(240, 690, 860, 70, 22, lambda x, y, chance: heart(x, y, chance.uniform(9, 15), chance.choice(GARLAND), chance.uniform(-60, 60))))
@@ -85,10 +86,18 @@ def posy():
                 flower(0, -34, 17, BUTTER, CORAL), flower(34, 0, 17, LILAC), flower(0, 0, 27, ROSE))
 
 
+def spray():
+    """For a top corner. Its heart hides the Done button, which is in every photo after the first."""
+    return join([move(0, 0, leaf(92, colour, 0.3), rotate=turn) for turn, colour in ((62, PINE), (96, LEAF), (178, LEAF), (208, PINE), (-44, PINE))],
+                flower(-44, -42, 29, ROSE), flower(8, -56, 20, WHITE), flower(-58, 8, 20, LILAC), flower(58, -34, 17, BUTTER, CORAL),
+                flower(-36, 54, 17, WHITE), circle(0, 0, 44, CREAM), around(16, circle(0, -43, 9, CREAM)),
+                circle(0, 0, 41, "none", stroke=GOLD, stroke_width=2.5), glossy_heart(0, 2, 56, RED, -10))
+
+
 sprite("Photoshoot_Frame.png", 830, 660,
        cut(WINDOW, box(0, 15, 800, 624, linear(BUTTER, GOLD, darken(GOLD, 0.15), angle=150), 28),
            box(0, 15, 782, 606, hearts(CREAM, lighten(BLUSH, 0.2), 26), 21), box(0, 25, 722, 544, GOLD, 15)),
-       shadowed(mirrored(move(-366, 296, posy()), move(-366, -256, posy(), rotate=90)), dy=2, soft=2),
-       move(0, -282, banner(420, 66, "Maria & Albert")), mirrored(glossy_heart(-296, -272, 36, RED, -14)))
+       shadowed(mirrored(move(-366, 296, posy()), move(-315, -196, spray())), dy=2, soft=2),
+       move(0, -282, banner(420, 66, "Maria & Albert")))
 sprite("Photoshoot_Close.png", 84, 84, round_button(84, RED, icon("cross")))
 sprite("Photoshoot_Share.png", 84, 84, round_button(84, TEAL, icon("share")))

@@ -33,11 +33,11 @@ def rising_hearts(time, x, y):
 def ring(time):
     """On one knee he holds up the ring, and she can hardly believe it."""
     offer, yes = swell(time, 0, 4, 1.2), 1.5 < time < 3.4
-    his = KNEEL | LOVING(right=ON_HEART, nod=0.9, lean=1 + 4 * offer, tilt=-4, mouth="grin" if yes else "smile")
+    his = ON_ONE_KNEE | LOVING(right=ON_HEART, nod=0.9, lean=1 + 4 * offer, tilt=-4, mouth="grin" if yes else "smile")
     hers = SIDEWAYS | (HAPPY(emote="hearts") if yes else AMAZED(gaze="down", mouth="oh"))
-    return {**couple(his | his_hand(22 + 14 * offer, 392 + 22 * offer, 100, shape="offer", flip=True),
+    return {**couple(his | his_hand(34 + 18 * offer, 388 + 22 * offer, 100, shape="offer", flip=True),
                      hers(both=ON_CHEEK, twist=0.3, turn=-0.8, nod=-0.5, shrug=5 * offer, lean=1 + 4 * offer, tilt=6 * offer,
-                          swish=2 * wave(time, 2), blush=1), 310),
+                          swish=2 * wave(time, 2), blush=1), 330),
             "ring": held(RING_BOX, (-60, -104, 60, 16), "boy")}
 
 
@@ -94,32 +94,33 @@ def flying(time):
 
 def dip(time):
     """He lunges, and she sinks back over his arm."""
-    low = 0.6 + 0.4 * swell(time, 0, 4, 1.6)
+    low = 0.7 + 0.3 * swell(time, 0, 4, 1.6)
     return couple(
-        SIDEWAYS | LOVING(hips=(-34 * low, -26 * low), lean=20 * low, tilt=6, nod=-0.7, mouth="grin",
-                          left_leg=foot(-92, toes="left"), right_leg=foot(92, 4, toe=14, toes="left"),
-                          left=reach(96 + 40 * low, 400 - 22 * low, "flat", aim=-60, layer="round"),
-                          right=hand(176, 30 + 30 * low, "offer", aim=115, flip=True)),
-        SIDEWAYS | LOVING(hips=(16 * low, -16 * low), sway=-16 * low, lean=-18 * low, tilt=2, nod=0.5, swish=-5 * low,
+        SIDEWAYS | LOVING(hips=(-44 * low, -26 * low), lean=22 * low, tilt=6, nod=-0.7, mouth="grin",
+                          left_leg=foot(-96, toes="left"), right_leg=foot(92, 4, toe=14, toes="left"),
+                          left=reach(100 + 56 * low, 400 - 20 * low, "flat", aim=-60, layer="round"),
+                          right=hand(184, 40 + 30 * low, "offer", aim=120, flip=True)),
+        SIDEWAYS | LOVING(hips=(34 * low, -10 * low), sway=-18 * low, lean=-20 * low, tilt=2, nod=0.5, swish=-9 * low,
                           mouth="grin", eyes="happy" if low > 0.97 else "soft",
-                          left_leg=foot(-96, 10 + 18 * low, toe=40, toes="left"), right_leg=foot(-4, toes="left"),
-                          left=reach(-28 + 62 * low, 500 - 22 * low, "flat", aim=130),
+                          left_leg=foot(-56 - 54 * low, 6 + 16 * low, toe=40, knee=(-20 - 14 * low, 176), toes="left"),
+                          right_leg=foot(-20, knee=(0, 176), toes="left"),
+                          left=reach(-28 + 76 * low, 504 - 22 * low, "flat", aim=130),
                           right=hand(186, 10 + 50 * low, "offer", aim=120, flip=True)), 150)
 
 
 def carried(time):
     """He has swept her off her feet."""
     rock = wave(time, 4)
-    lift, kick = 5 * rock, 12 * wave(time, 2)
-    return rising_hearts(time, 60, 700) | couple(
-        LOVING(mouth="grin", lean=-3, tilt=6, nod=-0.2, left_leg=foot(-38), right_leg=foot(38),
-               left=reach(122, 440 + lift, "flat", aim=-100, layer="round"),
-               right=reach(-62, 368 + lift, "flat", aim=-105, elbow=(-122, 440), layer="over")),
+    lift, kick = 5 * rock, 10 * wave(time, 2)
+    return rising_hearts(time, 70, 700) | couple(
+        LOVING(mouth="grin", lean=-4, tilt=8, nod=-0.3, left_leg=foot(-38), right_leg=foot(38),
+               left=reach(102, 414 + lift, "flat", aim=-120, layer="round"),
+               right=reach(-62, 322 + lift, "flat", aim=-172, elbow=(-132, 430), layer="round")),
         SIT | (HAPPY if 1 < time < 3 else LOVING(mouth="grin"))(
-            step=(14, 176 + lift), sway=-18, lean=10, tilt=4, turn=-0.8, swish=-12,
-            left_leg=foot(-186 - kick, 44, toe=40, knee=(-112, 222), toes="left"),
-            right_leg=foot(-146 + kick, 24, toe=40, knee=(-84, 206), toes="left"),
-            left=reach(-96, 560, "flat", aim=20, layer="round"), right=reach(8, 506 + lift, "flat", aim=-120, elbow=(78, 452 + lift))),
+            step=(4, 180 + lift), sway=-34, lean=10, tilt=12, turn=-0.8, swish=-21,
+            left_leg=foot(-248 - kick, 116, toe=20, knee=(-100, 250), toes="left"),
+            right_leg=foot(-212 + kick, 88, toe=25, knee=(-84, 226), toes="left"),
+            left=reach(-40, 540, layer="under"), right=hand(180, -30 + 14 * rock, "offer", aim=105, flip=True)),
         100)
 
 
@@ -160,6 +161,13 @@ for number, (x, y) in enumerate(RIM, 1):
     kit.sprite(f"Ph18_Part3_ThumbBack_{number}.png", 150, 174, kit.glossy_heart(
         x, y, 22, kit.ROSE if number % 2 else kit.GOLD, math.degrees(math.atan2(x, -y))))
 
-kit.picture("Ph18_rays.png", 760, 840, kit.blur(9, (
-    kit.polygon([(380, 0), (380 + x - 70, 820), (380 + x + 70, 820)], kit.linear((colour, 0.5), (colour, 0.2, 0.6), (colour, 0)))
-    for x, colour in ((-100, kit.BLUSH), (90, kit.BUTTER), (280, kit.WHITE)))))
+
+def beam(x, spread, colour, strength):
+    """From the top of the picture to `x` on the floor, fading before it gets there."""
+    return kit.polygon([(480, 0), (520, 0), (500 + x + spread, 830), (500 + x - spread, 830)],
+                       kit.linear((colour, strength), (colour, strength * 0.9, 0.7), (colour, 0)))
+
+
+# The broad beam falls behind the two and lifts them off the busy room.
+kit.picture("Ph18_rays.png", 1000, 840, kit.blur(9, beam(-190, 50, kit.BLUSH, 0.3), beam(-50, 34, kit.BUTTER, 0.3)),
+            kit.blur(16, beam(260, 200, kit.CREAM, 0.5)))

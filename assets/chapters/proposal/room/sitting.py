@@ -1,35 +1,41 @@
 """Albert and Maria sitting on the floor by the gift, in the room and in the close-up.
 
-Both scenes put the skeletons' origins below the screen, so each figure sits well above its own.
+Both scenes put the skeletons' origins below the screen, so each figure sits well above its own, and
+a little further from the gift, which leaves room for the matches and the dialogue panel.
 """
 
 from characters import *
+from characters.cast import ALBERT_EVENING, MARIA_EVENING
 from characters.gestures import *
-from kit import contact_shadow, join, linear, path, stroke
+from kit import contact_shadow, join, linear, path, sparkle, stroke
 from pack.parts import Drawing
 
 # About her waist, spread over her folded legs.
-POOLED_SKIRT = Drawing(join(
+POOLED_GOWN = Drawing(join(
     path("M-26-8L-30 4C-42 26-78 44-106 60C-126 72-124 92-138 106Q-128 120-104 116Q-84 128-58 121Q-34 131-8 122Q18 130 42 119"
-         "Q70 124 90 108C80 92 62 84 56 60C52 36 38 18 30 4L26-8Z", linear("#0d9bbd", "#00799c", angle=90)),
+         "Q70 124 90 108C80 92 62 84 56 60C52 36 38 18 30 4L26-8Z", linear("#ee4670", "#c4204f", angle=90)),
     path("M-10 12C-28 44-84 62-104 116L-94 118C-80 72-26 54-10 12ZM6 16C0 60-48 70-58 121L-47 124C-42 80 4 66 6 16Z"
-         "M22 22C38 62 20 84-8 122L4 124C34 90 42 60 22 22ZM56 62C58 84 52 100 42 119L52 120C60 102 60 82 56 62Z", "#04506e", opacity=0.32),
-    path("M-34 20C-56 44-102 54-114 82C-92 60-56 50-34 20Z", "#8fe0ee", opacity=0.4),
-    stroke("M-130 99Q-120 110-102 107Q-84 119-58 112Q-34 122-8 113Q18 121 42 110Q66 115 82 102", "#fff3e2", 4.5)), (-142, -10, 94, 132))
+         "M22 22C38 62 20 84-8 122L4 124C34 90 42 60 22 22ZM56 62C58 84 52 100 42 119L52 120C60 102 60 82 56 62Z", "#7e1140", opacity=0.32),
+    path("M-1 6C-10 44-62 78-122 84C-118 72-114 65-106 60C-78 44-42 26-30 4ZM-1 6C6 44 34 76 68 82C62 76 58 70 56 60C52 36 38 18 30 4Z",
+         "#ff9db2", opacity=0.42),
+    stroke("M-122 84C-62 78-10 44-1 6C6 44 34 76 68 82", "#ffd9a0", 1.6),
+    (sparkle(x, y, 4.5, "#ffe9b0") for x, y in ((-88, 97), (-52, 88), (-30, 103), (10, 98), (46, 96))),
+    stroke("M-130 99Q-120 110-102 107Q-84 119-58 112Q-34 122-8 113Q18 121 42 110Q66 115 82 102", "#f8cb62", 3.6)), (-142, -10, 94, 132))
 
 # About his waist: the thighs, then the far shin and the near one.
-_SEAM = dict(stroke="#2b375d", stroke_width=1.4)
+_SEAM = dict(stroke="#282138", stroke_width=1.4)
 CROSSED_LEGS = Drawing(join(
-    path("M-42-6H42L45 14C70 14 100 14 120 22C142 34 136 62 112 70L0 84L-116 70C-140 62-146 34-124 22C-104 14-70 14-45 14Z", linear("#4b6096", "#34436f")),
-    path("M0 26V56M-44 18Q-30 40-6 54M44 18Q30 40 6 54", "none", **_SEAM),
-    path("M122 28C142 42 134 66 112 76C80 90 20 104-34 106L-42 76C10 64 70 34 104 26Q114 24 122 28Z", linear("#465a8c", "#34436f"), **_SEAM),
-    path("M-126 28C-146 42-138 66-116 76C-80 94-20 110 34 114L42 84C-10 70-74 34-108 26Q-118 24-126 28Z", linear("#5269a2", "#3a4a79"), **_SEAM),
-    stroke("M-120 38Q-100 36-66 54M116 37Q98 36 72 48", "#8399c9", 4, opacity=0.4), stroke("M37 85L30 111", "#8399c9", 8)), (-146, -10, 142, 120))
+    path("M-42-6H42L46 12C72 14 98 22 118 34C138 48 130 72 108 78L0 88L-112 78C-134 72-142 48-122 34C-102 22-72 14-46 12Z", linear("#4d4468", "#332c47")),
+    path("M0 30V62M-46 16Q-30 42-6 60M46 16Q30 42 6 60", "none", **_SEAM),
+    path("M120 38C138 52 128 76 106 83C76 94 20 104-40 104L-44 76C10 68 66 44 102 35Q112 33 120 38Z", linear("#453c5e", "#332c47"), **_SEAM),
+    path("M-124 38C-142 52-132 76-110 84C-76 98-16 112 40 113L44 85C-10 76-70 44-106 35Q-116 33-124 38Z", linear("#524870", "#3c3453"), **_SEAM),
+    stroke("M-119 47Q-98 45-64 63M114 46Q96 45 72 56", "#8a7fb0", 4, opacity=0.35)), (-142, -10, 138, 120))
 
 ON_FLOOR = Pose(hips=(0, -282), turn=-0.7, gaze="left")
-CROSS_LEGGED = ON_FLOOR(seated=True, left=hand(80, -122, aim=20, elbow=(64, -68)), right=hand(72, -124, aim=5, elbow=(68, -68)),
-                        left_leg=foot(38, -42, toe=-22, knee=(-80, 22), toes="right"), right_leg=foot(-42, -36, toe=-22, knee=(80, 22), toes="left"))
-LEGS_TUCKED = ON_FLOOR(left=hand(56, -138, aim=35, elbow=(54, -80)), right=hand(-8, -136, aim=-55, elbow=(52, -84)), tilt=3,
+CROSS_LEGGED = ON_FLOOR(seated=True, lean=3, tilt=1, twist=0.3,
+                        left=hand(80, -124, aim=38, elbow=(60, -76)), right=hand(70, -130, aim=-28, elbow=(82, -68)),
+                        left_leg=foot(48, -41, toe=-26, knee=(-80, 22), toes="right"), right_leg=foot(-46, -35, toe=-26, knee=(80, 22), toes="left"))
+LEGS_TUCKED = ON_FLOOR(left=hand(56, -138, aim=35, elbow=(54, -80)), right=hand(-8, -136, aim=-55, elbow=(52, -84)), lean=2, tilt=3,
                        left_leg=foot(60, 0, toe=70, knee=(-84, 18), toes="left"), right_leg=foot(84, -14, toe=70, knee=(-60, 8), toes="left"))
 
 _EARNEST = LOVING(right=ON_HEART, brows="worried", lean=3)
@@ -63,8 +69,8 @@ HERS = {
                                         talk=(0.1, 2.6)),
 }
 
-for name, who, pose, floor, own in (("Cross_Boy_Sitting", ALBERT.wearing(skirt=CROSSED_LEGS, seat=None), CROSS_LEGGED, 330, HIS),
-                                    ("Girl_Sitting", MARIA.wearing(skirt=POOLED_SKIRT), LEGS_TUCKED, 220, HERS)):
+for name, who, pose, (x, floor), own in (("Cross_Boy_Sitting", ALBERT_EVENING.wearing(skirt=CROSSED_LEGS, seat=None), CROSS_LEGGED, (44, 330), HIS),
+                                         ("Girl_Sitting", MARIA_EVENING.wearing(skirt=POOLED_GOWN), LEGS_TUCKED, (56, 220), HERS)):
     shadow = Drawing(contact_shadow(0, 0, 420, 80, 0.5), (-210, -40, 210, 40))
-    skeleton(name, {"Shadow": Prop(shadow, Pose(at=(0, floor + 8))), "figure": Figure(who, pose, at=(0, floor), scale=1.3)},
+    skeleton(name, {"Shadow": Prop(shadow, Pose(at=(x, floor + 8))), "figure": Figure(who, pose, at=(x, floor), scale=1.3)},
              {animation: {"figure": each} for animation, each in (SHARED | own).items()}, density=1.1)

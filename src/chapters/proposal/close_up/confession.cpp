@@ -10,8 +10,8 @@ enum class Typed { Never, AtOnce, WithVoice };
 
 struct SpokenLine {
   StoryLine line;
-  Typed typed;
   std::string_view animation;
+  Typed typed;
   /// Rounds of plain talking that fill the rest of a long line.
   int moreTalk = 0;
 };
@@ -20,34 +20,34 @@ constexpr std::string_view kTelling = "Maria, I want to tell you something.";
 constexpr std::string_view kOverjoyed = "Seriously?? So you love me, right???";
 
 constexpr SpokenLine kLines[] = {
-    {{Speaker::Albert, "Open it, Maria. That's for you.", 3.03f}, Typed::Never, "Lipsing_2"},
-    {{Speaker::Albert, "Let me light the candles, for you.", 2.32f}, Typed::Never, "Lipsing_2"},
-    {{Speaker::Maria, "Blow the candles, now.", 1.72f}, Typed::Never, "Lipsing_2"},
-    {{Speaker::Albert, "Maria, I want to tell you something.", 3.03f}, Typed::AtOnce, kTelling},
-    {{Speaker::Maria, "What??", 0.84f}, Typed::AtOnce, "What"},
+    {{Speaker::Albert, "Open it, Maria. That's for you.", 3.03f}, "Lipsing_2", Typed::Never},
+    {{Speaker::Albert, "Let me light the candles, for you.", 2.32f}, "Lipsing_2", Typed::Never},
+    {{Speaker::Maria, "Blow the candles, now.", 1.72f}, "Lipsing_2", Typed::Never},
+    {{Speaker::Albert, "Maria, I want to tell you something.", 3.03f}, kTelling, Typed::AtOnce},
+    {{Speaker::Maria, "What??", 0.84f}, "What", Typed::AtOnce},
     {{Speaker::Albert,
       "From such a long time, we are best friends. But I never knew when I started loving you.", 10.94f,
       "From such a long time, we are best friends. But I never knew when.mp3"},
-     Typed::WithVoice,
      kTelling,
+     Typed::WithVoice,
      3},
-    {{Speaker::Maria, "Really????", 0.91f}, Typed::WithVoice, "Really"},
+    {{Speaker::Maria, "Really????", 0.91f}, "Really", Typed::WithVoice},
     {{Speaker::Albert, "Let me complete. I have tried so many times to tell you about my feeling but failed.",
       6.84f},
-     Typed::WithVoice,
      kTelling,
+     Typed::WithVoice,
      1},
     {{Speaker::Maria,
       "Albert, I was going to tell you about my feelings. And that's why I have arranged this valentine "
       "party.",
       7.23f, "Albert, I was going to tell you about my feelings.mp3"},
-     Typed::WithVoice,
-     "I was going to tell you about my"},
-    {{Speaker::Albert, "Seriously?? So you love me, right???", 3.43f}, Typed::WithVoice, kOverjoyed},
+     "I was going to tell you about my",
+     Typed::WithVoice},
+    {{Speaker::Albert, "Seriously?? So you love me, right???", 3.43f}, kOverjoyed, Typed::WithVoice},
     {{Speaker::Maria, "Of course I love you, stupid.", 3.03f},
-     Typed::WithVoice,
-     "Of course I love you stupid"},
-    {{Speaker::Albert, "I love you, too Maria.", 2.3f}, Typed::WithVoice, kOverjoyed},
+     "Of course I love you stupid",
+     Typed::WithVoice},
+    {{Speaker::Albert, "I love you, too Maria.", 2.3f}, kOverjoyed, Typed::WithVoice},
 };
 
 /// From the start of a step until its speaker begins.
@@ -101,7 +101,7 @@ void Confession::StoryAction() {
 }
 
 void Confession::talk() {
-  const auto& [line, typed, animation, moreTalk] = kLines[step_];
+  const auto& [line, animation, typed, moreTalk] = kLines[step_];
   if (typed == Typed::WithVoice) panel_.textChange(line.text, line.seconds);
   Skeleton& speaker = line.speaker == Speaker::Albert ? albert_ : maria_;
   speaker.setAnimation(kActingTrack, animation);
