@@ -101,6 +101,8 @@ TEST(PhotoShoot, TheFileHoldsTheLatestPoseFramedOnAClearGround) {
   EXPECT_EQ(photo.at(512, 720).a, 0);
   EXPECT_EQ(photo.at(930, 93).a, 0) << "no Close button";
   EXPECT_EQ(photo.at(135, 384).a, 255) << "the frame";
+  const Color overDone = photo.at(845, 150);
+  EXPECT_GT(overDone.r, overDone.g) << "the frame hides the green Done button, which the capture holds";
   // Albert stood here for the first photo. In the last pose the pale backdrop shows between the two.
   const Color between = photo.at(498, 470);
   EXPECT_GT(std::min({between.r, between.g, between.b}), 170);
