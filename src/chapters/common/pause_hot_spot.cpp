@@ -5,12 +5,6 @@
 #include "runtime/design.h"
 
 namespace kh {
-namespace {
-
-// Bringing a touch into a squeezed layer's space is not exact.
-constexpr float kRounding = 0.001f;
-
-}  // namespace
 
 HotSpot::HotSpot(Vec2 point) {
   // A touch on the very point comes back from the squeeze a rounding error away.
@@ -20,7 +14,7 @@ HotSpot::HotSpot(Vec2 point) {
 PauseHotSpot::PauseHotSpot() : HotSpot({60, winSize().height - 60}) {}
 
 bool PauseHotSpot::press(Vec2 point) {
-  if (distance(point, position()) > kRounding) return false;
+  if (!contains(point)) return false;
   audio().stopAllEffects();
   audio().playEffect("otherbutton.mp3");
   ExitPopUp::openByPressing(*this, *parent());
