@@ -105,7 +105,7 @@ def _shut_eye(colouring, bow):
 def brow(colouring):
     """The brow on the right of the picture, about its own middle."""
     path = ("M-10,1.5 C-4,-3 5,-4 13,2.5 C5,-1.4 -3,-.4 -9.5,3.2Z" if colouring.made_up
-            else "M-11.5,-.4 C-4,-3.6 7,-4.4 14,2.4 C6,-.2 -3,1.6 -11,4Z")
+            else "M-11,-2.6 C-4,-6.6 7,-6 14,2.4 C6,-2 -3,-1.8 -10.5,1.2Z")
     return drawing(f'<path d="{path}" fill="{colouring.brow}" stroke="{colouring.brow}" stroke-width=".9"/>')
 
 
@@ -117,12 +117,23 @@ def mouth(colouring, shape="smile"):
     return drawing(f'<g transform="translate(0,{MOUTH_DROP + lower}) scale({width},1)">{svg}</g>')
 
 
+def _bare_lips(colouring, half, lift):
+    """A mere line needs a deeper curve than painted lips do, and dimples, to read as a smile."""
+    smiling = lift > 3
+    half, lift = (half * 1.12, lift * 1.5) if smiling else (half, lift)
+    y = -lift / 2
+    return (f'<path d="M{-half:.2f},{y:.2f} Q0,{y + 2 * lift - 1.2:.2f} {half:.2f},{y:.2f} Q0,{y + 2 * lift + 1.6:.2f} {-half:.2f},{y:.2f}Z" '
+            f'fill="{colouring.lip}" stroke="{colouring.lip}" stroke-width="1.4"/>'
+            + _line(f"M-3.5,{5 - y:.2f} Q0,{6.4 - y:.2f} 3.5,{5 - y:.2f}", colouring.skin_edge, 1.5, 0.7)
+            + smiling * _both(_line(f"M{half - 1.6:.2f},{y - 1.8:.2f} Q{half + 1:.2f},{y - 1.4:.2f} {half + 2:.2f},{y + 1:.2f}",
+                                    colouring.skin_edge, 1.3)))
+
+
 def _closed_mouth(colouring, half, lift):
     y, middle = -lift / 2, lift / 2
     seam = f"M{-half},{y} Q0,{y + 2 * lift} {half},{y}"
     if not colouring.made_up:
-        return (_line(seam, colouring.lip, 1.9)
-                + _line(f"M-3.5,{middle + 5} Q0,{middle + 6.4} 3.5,{middle + 5}", colouring.skin_edge, 1.5, 0.7))
+        return _bare_lips(colouring, half, lift)
     return (f'<path d="M{-half},{y} Q{-half * .5},{middle - 2.4} -2.4,{middle - 3.2} L0,{middle - 2.3} '
             f'L2.4,{middle - 3.2} Q{half * .5},{middle - 2.4} {half},{y} C{half * .6},{middle + 7} '
             f'{-half * .6},{middle + 7} {-half},{y}Z" fill="{colouring.lip}"/>'

@@ -3,6 +3,7 @@
 import math
 
 from kit import *
+from runtime.launch import logo
 
 HORIZON = 300
 FLOOR = 305, 135  # the couple dances here
@@ -41,8 +42,6 @@ def sunset():
         at(800, HORIZON + 40, rays(900, 20, WHITE, 0.3), glow(0, 0, 330, "#fff6cf", 0.95), circle(0, 0, 74, "#fffbe8")),
         (at(x, y, cloud(w, lighten(BLUSH, 0.55)), opacity=0.75, flip=x > 500)
          for x, y, w in ((-50, 560, 210), (1090, 690, 220), (560, 735, 150), (1110, 500, 150), (610, 425, 130))),
-        # A cloud to carry the privacy link.
-        at(142, 738, move(0, 0, cloud(310, lighten(BLUSH, 0.7)), scale=(1, 0.72)), opacity=0.85),
         at(BOARD_LEFT, HORIZON, hills(WIDTH, 84, mix(LILAC, BLUSH, 0.55), seed=4)),
         at(BOARD_LEFT, HORIZON, skyline(790, 150, mix(LILAC, ROSE, 0.4), lit=True, seed=5)),
         at(930, HORIZON, skyline(230, 130, mix(LILAC, ROSE, 0.4), lit=True, seed=8)),
@@ -71,6 +70,13 @@ def dance_floor():
                for x, y in (polar(1, angle) for angle in spread(98, 262, 17))))
 
 
+def privacy_sign():
+    """The board that the game letters its privacy link on, hung from above the screen."""
+    sprig = join((move(0, 0, leaf(26, tone, 0.4), rotate=turn) for turn, tone in ((20, PINE), (100, LEAF), (165, PINE))), rose(0, 0, 13, ROSE))
+    return at(142, 727, mirrored(line(104, -44, 104, -24, GOLD, 4)), panel(304, 74, ROSE, r=26, border=5, stitched=False),
+              mirrored(move(143, 0, sprig)))
+
+
 def rose_bush(w, colour):
     return bush(w, darken(PINE, 0.1), None) + scatter(
         -0.36 * w, -0.46 * w, 0.72 * w, 0.36 * w, 9, lambda x, y, chance: rose(x, y, chance.uniform(0.05, 0.07) * w, colour), seed=w)
@@ -79,33 +85,17 @@ def rose_bush(w, colour):
 background(
     "MS_Bg.png", sunset(), terrace(),
     at(-85, 170, tree(430, mix(BLUSH, ROSE, 0.25), WHITE)),
-    at(595, 190, street_lamp(250)), at(5, 190, street_lamp(250)),
-    at(FLOOR[0] - 20, 410, rose_heart(460)), dance_floor(),
+    at(595, 190, street_lamp(215)), at(5, 190, street_lamp(215)),
+    at(FLOOR[0] - 20, 410, rose_heart(460)), dance_floor(), privacy_sign(),
     (at(x, y, balloon(size, colour, 90, "heart"), rotate=lean)
      for x, y, size, colour, lean in ((1100, 665, 58, ROSE, 10), (1052, 700, 40, GOLD, -8), (1122, 585, 36, AQUA, 8))),
-    (at(x, y, candle(h, CREAM, 20)) for x, y, h in ((640, 70, 52), (668, 56, 34), (616, 44, 26))),
+    (at(x, y, glow(0, -10, 60, GOLD, 0.25), contact_shadow(0, 0, 46, 12, 0.6), ellipse(0, -1, 17, 5, GOLD), candle(h, CREAM, 20)) for x, y, h in ((640, 70, 52), (668, 56, 34), (616, 44, 26))),
     scatter(560, 590, 640, 160, 26, lambda x, y, chance: move(
         x, y, heart(0, 0, chance.uniform(10, 17), chance.choice((BLUSH, ROSE)), chance.uniform(-50, 50)), scale=(1, 0.55), opacity=0.8)),
     at(-60, -25, rose_bush(290, ROSE)), at(1095, -25, rose_bush(320, BLUSH)), at(930, -40, rose_bush(200, ROSE)))
 
 
-def kindled_heart():
-    """The game's emblem: a heart with a flame on it."""
-    fire = "M0 0C-40-4-44-42-22-66C-22-52-14-48-10-48C-16-72-2-92 14-102C10-76 40-66 36-34C34-14 20-2 0 0Z"
-    return join(glow(0, -40, 95, BUTTER, 0.9),
-                shadowed(outlined(move(0, -14, path(fire, linear(GOLD, "#ff7a3c")),
-                                       move(1, -2, path(fire, linear(WHITE, BUTTER)), scale=0.58), scale=0.82),
-                                  glossy_heart(0, 12, 104, RED), width=7)))
-
-
-def scroll():
-    return stroke("M48 34C100 44 130 -6 176 4C204 12 194 42 172 36C160 32 164 20 173 21", GOLD, 6) + heart(222, 30, 24, ROSE, 18)
-
-
-sprite("MS_Title_Android.png", 700, 330,
-       move(30, -56, shadowed(outlined(mirrored(scroll()), width=4), dy=3), kindled_heart()),
-       move(30, 42, title("Kindleheart", 97, mix(BERRY, RED, 0.45))),
-       move(30, 126, banner(400, 60, "A Valentine's Story", TEAL)))
+sprite("MS_Title_Android.png", 700, 330, move(30, 0, logo()))
 
 sprite("MS_Play.png", 220, 220, glow(0, 0, 110, BUTTER, 0.9),
        shadowed(outlined(heart(0, 4, 186, soft(GOLD)), width=5), dy=6, opacity=0.4),

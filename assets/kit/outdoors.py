@@ -1,5 +1,6 @@
 """Skies, greenery and buildings. Things that stand have their origin under the middle of their base."""
 
+import math
 import random
 
 from .board import HEIGHT, WIDTH
@@ -70,25 +71,59 @@ def view(w, h, time="day"):
                 move(-w / 2, h / 2, hills(w, 0.2 * h, green)))
 
 
-def _foliage(puffs, colour):
-    return join(solid(circle(x, y, r, soft(darken(colour, shade))), depth=r / 5, shade=0.13, shine=0.2)
-                + join(stroke(f"M{x + dx * r} {y + dy * r}q{r / 9} {r / 7} {r / 4.5} 0", lighten(colour, 0.3), r / 16)
-                       for dx, dy in ((-0.5, -0.2), (-0.05, -0.5), (0.1, 0.05))) for x, y, r, shade in puffs)
+def _leafy(x, y, r, fill, chance, lobes=11):
+    """A disc with an uneven, scalloped edge."""
+    turn = chance.uniform(0, 360)
+    corners = [polar(r * chance.uniform(0.86, 0.96), turn + 360 * (i + chance.uniform(-0.2, 0.2)) / lobes) for i in range(lobes)]
+    arcs = (f"A{0.57 * math.dist(a, b):.1f} {0.57 * math.dist(a, b):.1f} 0 0 1 {x + b[0]:.1f} {y + b[1]:.1f}"
+            for a, b in zip(corners[-1:] + corners, corners))
+    return path(f"M{x + corners[-1][0]:.1f} {y + corners[-1][1]:.1f}{join(arcs)}Z", fill)
+
+
+def _foliage(clumps, colour):
+    """`clumps` are (x, y, radius, shade), from back to front."""
+    chance = random.Random(colour)
+    green = bytes.fromhex(colour[3:5]) > bytes.fromhex(colour[1:3])
+    deep, bright = (darken(mix(PINE, TEAL, 0.3), 0.3), "#e4f58c") if green else (mix(ROSE, BERRY, 0.3), WHITE)
+
+    def clump(x, y, r, shade):
+        tone = mix(colour, deep, 1.6 * shade)
+        return join(_leafy(x, y, r, mix(tone, deep, 0.3), chance),
+                    _leafy(x - 0.07 * r, y - 0.13 * r, 0.86 * r, linear(mix(tone, bright, 0.16), tone), chance),
+                    _leafy(x - 0.2 * r, y - 0.36 * r, 0.5 * r, linear((mix(tone, bright, 0.4), 1), (mix(tone, bright, 0.2), 0)), chance, 8),
+                    (move(x + dx, y + dy, ellipse(0, 0, 0.085 * r, 0.042 * r, mix(tone, bright if dy < 0.1 * r else deep, 0.4)),
+                          rotate=chance.uniform(20, 70) * (1 if dx > 0 else -1))
+                     for dx, dy in (polar(r * chance.uniform(0.25, 0.75), 40 * i + chance.uniform(0, 30)) for i in range(9))))
+
+    return join(clump(*each) for each in clumps)
+
+
+def _blossoms(x, y, w, h, count, r, colour, eye):
+    return colour and scatter(x, y, w, h, count, lambda x, y, chance: move(
+        x, y, flower(0, 0, r * chance.uniform(0.65, 1.1), colour, eye), rotate=chance.uniform(0, 72)))
 
 
 def tree(h=300, colour=LEAF, blossom=None):
     """`blossom` is a colour of flowers to strew it with."""
-    return move(0, 0, contact_shadow(0, 0, 190, opacity=0.28),
-                path("M-24 0Q-10-20-12-90L-46-140L-34-146L-2-110L28-150L40-142L13-88Q10-20 26 0Q0 6-24 0Z", rounded(WALNUT)),
-                _foliage(((-68, -165, 50, 0.16), (68, -168, 52, 0.18), (0, -238, 62, 0.04), (-50, -215, 50, 0),
-                          (52, -216, 48, 0.08), (0, -172, 54, 0.02)), colour),
-                blossom and scatter(-80, -262, 160, 124, 12, lambda x, y, _: flower(x, y, 8, blossom, CREAM)), scale=h / 300)
+    trunk = ("M-28 0Q-11-8-11-44Q-10-78-18-96Q-30-116-56-138L-48-146Q-22-128-7-110Q-4-130-8-160H6Q9-130 8-108"
+             "Q26-122 42-150L51-143Q36-112 17-90Q10-70 12-42Q13-8 30 0Q16 4 8 0Q0 6-9 1Q-18 4-28 0Z")
+    return move(0, 0, contact_shadow(0, 0, 190, opacity=0.28), _foliage(((-30, -150, 36, 0.3), (34, -152, 36, 0.3)), colour),
+                path(trunk, rounded(WALNUT)), stroke("M4-14Q1-36 4-58M-4-48Q-3-66-7-82M-5-8Q-3-16-3-26", darken(WALNUT, 0.25), 1.6),
+                _foliage(((0, -246, 54, 0.03), (-52, -222, 47, 0.02), (54, -220, 46, 0.09), (-78, -168, 42, 0.1),
+                          (78, -168, 43, 0.16), (26, -180, 45, 0.06), (-26, -184, 45, 0)), colour),
+                _blossoms(-84, -262, 168, 116, 20, 6.5, blossom, CREAM), scale=h / 300)
+
+
+def treetop(r=70, colour=LEAF, blossom=None):
+    """A tree from above, by its centre."""
+    ring = [(*polar(50, angle), 48, shade) for angle, shade in ((135, 0.16), (75, 0.1), (195, 0.12), (15, 0.04), (255, 0.05), (315, 0))]
+    return move(0, 0, _foliage((*ring, (-4, -6, 50, 0)), colour), _blossoms(-62, -62, 124, 124, 13, 9, blossom, BUTTER), scale=r / 96)
 
 
 def bush(w=160, colour=LEAF, blossom=ROSE):
     return move(0, 0, contact_shadow(0, 0, 190),
-                _foliage(((-22, -54, 36, 0.14), (24, -50, 34, 0.18), (-52, -27, 29, 0.06), (52, -26, 28, 0.08), (0, -30, 33, 0)), colour),
-                blossom and scatter(-56, -70, 112, 56, 8, lambda x, y, _: flower(x, y, 7, blossom, BUTTER)), scale=w / 160)
+                _foliage(((-22, -54, 36, 0.1), (24, -50, 34, 0.16), (-52, -27, 29, 0.04), (52, -26, 28, 0.08), (0, -30, 33, 0)), colour),
+                _blossoms(-56, -70, 112, 56, 10, 7, blossom, BUTTER), scale=w / 160)
 
 
 def fence(w=400, h=80, colour=CREAM):

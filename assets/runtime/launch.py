@@ -6,11 +6,24 @@ from kit import *
 from pack import declare, render
 
 
+def kindled_heart():
+    """The game's emblem: a heart with a flame on it."""
+    fire = "M0 0C-40-4-44-42-22-66C-22-52-14-48-10-48C-16-72-2-92 14-102C10-76 40-66 36-34C34-14 20-2 0 0Z"
+    return join(glow(0, -40, 95, BUTTER, 0.9),
+                shadowed(outlined(move(0, -14, path(fire, linear(GOLD, "#ff7a3c")),
+                                       move(1, -2, path(fire, linear(WHITE, BUTTER)), scale=0.58), scale=0.82),
+                                  glossy_heart(0, 12, 104, RED), width=7)))
+
+
+def scroll():
+    return stroke("M48 34C100 44 130 -6 176 4C204 12 194 42 172 36C160 32 164 20 173 21", GOLD, 6) + heart(222, 30, 24, ROSE, 18)
+
+
 def logo():
-    """A heart with a flame in it, over the game's name; about 700 by 400."""
-    emblem = (shadowed(heart(0, 0, 216, WHITE), dy=8, soft=6) + glossy_heart(0, 0, 194, ROSE)
-              + move(0, 46, flame(88)))
-    return move(0, -84, emblem) + move(0, 96, title("Kindleheart", 112))
+    """The emblem, the game's name and its ribbon, by their centre; about 630 by 330."""
+    return join(move(0, -56, shadowed(outlined(mirrored(scroll()), width=4), dy=3), kindled_heart()),
+                move(0, 42, title("Kindleheart", 97, mix(BERRY, RED, 0.45))),
+                move(0, 126, banner(400, 60, "A Valentine's Story", TEAL)))
 
 
 def valentine_ground():
@@ -37,9 +50,8 @@ def unsqueezed(name, *scene):
     declare(name, body, make)
 
 
-unsqueezed("Splash.png", valentine_ground(), move(640, 350, logo(), scale=1.2),
-           text("A Valentine's Story", 640, 584, 38, BERRY),
-           (sparkle(x, y, r) for x, y, r in ((450, 170, 24), (835, 215, 30), (790, 110, 15), (405, 290, 14))))
+unsqueezed("Splash.png", valentine_ground(), move(640, 330, logo(), scale=1.45),
+           (sparkle(x, y, r) for x, y, r in ((480, 140, 24), (810, 160, 30), (745, 84, 15), (210, 300, 18), (1090, 480, 20))))
 
 unsqueezed("Loading_Bgipad.png", valentine_ground())
 sprite("Loading_Loading.png", 130, 130,
@@ -48,7 +60,7 @@ sprite("Loading_Loading.png", 130, 130,
 # The game's name is the same in every language.
 for language in ("Arabic", "Chinese(Simplified)", "Dutch", "Engilsi", "French", "German", "Hindi", "Japanese",
                  "Korean", "Russian", "Spanish"):
-    sprite(f"Title_{language}.png", 640, 340, move(0, 14, logo(), scale=0.85))
+    sprite(f"Title_{language}.png", 640, 340, move(0, 4, logo(), scale=0.96))
 
 # Wholly clear of the screen at scale 17, so nothing may reach inside the hole.
 sprite("SkTransitionRoundFade.png", WIDTH, HEIGHT, cut(

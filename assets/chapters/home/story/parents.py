@@ -6,7 +6,8 @@ from characters.gestures import AT_BACK, PLEASED
 from characters.hands import hand_drawing
 from kit import *
 
-SCALE = 0.44  # of the leads
+SCALE = 0.58  # of the leads, beside a car of full size
+FAR = 0.5  # the car is across the street, so that all of it shows above the story's text
 LILAC_BLOUSE = (("#ff9db2", "#c5a5e0"), ("#f06c8f", "#9c74c4"), ("#cf4671", "#7a52a6"), ("#d9557b", "#8660b0"),
                 ("#de5c81", "#8660b0"), ("#ffd3dc", "#e6d6f5"))
 CAR, CAR_SIZE = (552.93, 230.25), (436, 200)
@@ -23,19 +24,18 @@ def parent(who, pose, behind, on_top):
     figure = Figure(who, pose(turn=0))
     x, y = locate(figure, "skull")
     body = still(figure, -x, y, without=("mane", "left_lock", "right_lock", "fringe"))
-    return move(0, 0, behind, clip(rect(-130, -130, 260, 310, WHITE), body), on_top, scale=SCALE)
+    return move(0, 0, behind, clip(rect(-130, -130, 260, 290, WHITE), body), on_top, scale=SCALE)
 
 
 def mother():
     hair, shine = "#6b3526", "#a9643c"
     who = MARIA.coloured(iris=("#46261a", "#a8703c"), lip="#c23a5c").wearing(recolour=LILAC_BLOUSE)
-    bun = join(circle(0, -92, 33, ball(hair)), stroke("M-20-98Q-4-120 18-106M-10-88Q4-106 22-94", shine, 3),
-               ellipse(0, -16, 63, 66, darken(hair, 0.2)))
+    bob = join(ellipse(0, -12, 66, 70, darken(hair, 0.2)), mirrored(circle(50, 34, 24, darken(hair, 0.1))))
     waves = join(path("M-53 12C-76-30-56-84 0-84C56-84 76-30 53 12C50-14 34-30 14-54C0-34-46-30-53 12Z", soft(hair)),
                  stroke("M6-68C-16-52-46-48-56-16M24-66C36-48 52-40 57-18M-6-76C-30-70-46-58-52-44", shine, 3))
     pearls = (circle(x, 62 + y, 4.6, ball(CREAM)) for x, y in (polar(25, angle) for angle in spread(112, 248, 8)))
     smile_lines = mirrored(stroke("M20 27q4 5 2 11", who.colouring.skin_edge, 1.6))
-    return parent(who, PLEASED(left=AT_BACK, mouth="laugh"), bun, join(waves, pearls, smile_lines))
+    return parent(who, PLEASED(left=AT_BACK, mouth="laugh"), bob, join(waves, pearls, smile_lines))
 
 
 def father():
@@ -48,17 +48,22 @@ def father():
     return parent(who, PLEASED(eyes="open", right=hand(130, -70, "hold", elbow=(70, -80))), None, join(temples, glasses, moustache))
 
 
+def luggage():
+    return join(block(-168, -140, 76, 46, WALNUT, 7), (rect(x, -140, 6, 44, GOLD) for x in (-154, -112)), block(-160, -160, 58, 22, ROSE, 6))
+
+
+def windscreen():
+    return polygon([(114, -90), (102, -146), (112, -146), (142, -88)], SKY, 2, opacity=0.8) + line(142, -88, 112, -148, CREAM, 6)
+
+
 def convertible():
     """Heads right, standing on its origin."""
     wheel = circle(0, 0, 32, darken(SLATE, 0.55)) + circle(0, 0, 20, CREAM) + circle(0, 0, 12, ball(STONE))
-    body = "M-172-34C-182-84-160-104-110-104H78C150-102 184-86 184-46Q184-30 168-30H-164Z"
-    return join(contact_shadow(0, -2, 420, 30), block(-160, -146, 84, 46, WALNUT, 7), (rect(x, -146, 6, 44, GOLD) for x in (-146, -96)),
-                block(-150, -164, 62, 20, ROSE, 6),
-                polygon([(82, -102), (68, -158), (80, -158), (112, -100)], SKY, 2, opacity=0.8), line(112, -100, 80, -160, CREAM, 5),
-                solid(path(body, soft(GOLD)), depth=7), line(-166, -74, 170, -70, CREAM, 5),
-                stroke("M-52-102V-46H74L82-102", darken(GOLD, 0.25), 2), box(-32, -88, 20, 5, CREAM, 3),
-                ellipse(175, -72, 8, 12, lighten(BUTTER, 0.6)), box(-173, -72, 8, 18, RED, 4), (box(x, -34, 40, 12, CREAM, 6) for x in (-166, 172)),
-                (circle(x, -32, 39, darken(GOLD, 0.45)) + move(x, -32, wheel) for x in (-104, 112)))
+    body = "M-192-30C-202-76-180-96-130-96H108C180-94 214-80 214-42Q214-26 198-26H-184Z"
+    return join(contact_shadow(0, -2, 470, 24), solid(path(body, soft(GOLD)), depth=7), line(-186, -72, 198, -68, CREAM, 5),
+                stroke("M-62-94V-40H84L96-94", darken(GOLD, 0.25), 3), box(-40, -83, 20, 5, CREAM, 3),
+                ellipse(205, -64, 8, 12, lighten(BUTTER, 0.6)), box(-193, -66, 8, 18, RED, 4), (box(x, -30, 40, 12, CREAM, 6) for x in (-186, 202)),
+                (circle(x, -32, 39, darken(GOLD, 0.45)) + move(x, -32, wheel) for x in (-120, 140)))
 
 
 def waving_arm():
@@ -68,14 +73,23 @@ def waving_arm():
                 move(13, -52, hand_drawing(skin, "open").svg, rotate=194, scale=0.6), line(8, -47, 17, -49, GOLD, 3))
 
 
+# Each about the car's origin.
+ARM, HER, HIM = move(4, -58, waving_arm(), scale=0.92), move(-42, -158, mother()), move(66, -154, father())
+
+
 def parents_driving():
     """All of it in one drawing, standing on its origin."""
-    return join(move(0, -76, waving_arm()), move(-40, -164, mother()), move(46, -170, father()), convertible())
+    return join(ARM, HER, luggage(), HIM, windscreen(), convertible())
+
+
+def parked(*body):
+    return at(596, 271, body, scale=FAR)
 
 
 MOTHER = within(CAR, CAR_SIZE, (230.54, 164.9))
-cutout("Ph1_Story2_CAR.png", *CAR, *CAR_SIZE, at(575, 158, convertible()))
-cutout("Ph1_Story2_papa.png", *within(CAR, CAR_SIZE, (214.56, 160.91)), 240, 170, at(621, 328, father()))
-cutout("Ph1_Story2_MOM.png", *MOTHER, *MOTHER_SIZE, at(540, 320, mother()))
-sprite("Ph1_Story2_Mom_hand.png", 70, 130, waving_arm(), origin=(0.15, 0.15))
-picture("Ph1_Story2_popup.png", 190, 140, move(95, 70, speech_bubble(190, 140, -0.08)))
+cutout("Ph1_Story2_CAR.png", *CAR, *CAR_SIZE, parked(convertible()))
+# The car's own picture is too low for what rises above its doors.
+cutout("Ph1_Story2_papa.png", *within(CAR, CAR_SIZE, (214.56, 160.91)), 240, 170, parked(luggage(), HIM, windscreen()))
+cutout("Ph1_Story2_MOM.png", *MOTHER, *MOTHER_SIZE, parked(HER))
+cutout("Ph1_Story2_Mom_hand.png", *within(MOTHER, MOTHER_SIZE, (57.46, 16.54)), 70, 130, parked(ARM), anchor=(0.15, 0.15))
+picture("Ph1_Story2_popup.png", 190, 140, move(95, 57, speech_bubble(190, 114, -0.08)))

@@ -10,15 +10,20 @@ DOORWAY = 190, 750, 110, 690  # left, right, sill and lintel, on the board
 def college():
     """The main building, standing on its origin."""
     brick, glass = mix(CORAL, PEACH, 0.45), linear(SKY, lighten(SKY, 0.6))
+    slates = pattern(22, 14, rect(0, 0, 22, 14, lighten(PLUM, 0.1)), stroke("M0 3q11 16 22 0", darken(PLUM, 0.15), 1.6))
     pane = join(group(window_opening(40, 66, True, glass), stroke=CREAM, stroke_width=6), box(0, 0, 3, 66, CREAM), box(0, 2, 40, 3, CREAM))
     return join(
-        rect(-470, -210, 940, 210, wallpaper(brick, "bricks")), polygon([(-485, -212), (-440, -268), (440, -268), (485, -212)], soft(PLUM), 4),
+        rect(-470, -210, 940, 210, wallpaper(brick, "bricks")), polygon([(-485, -212), (-440, -268), (440, -268), (485, -212)], slates, 4),
         block(-490, -216, 980, 14, CREAM, 4), block(-474, -112, 948, 8, CREAM, 2),
         mirrored(move(x, y, pane) for x in (215, 285, 355, 425) for y in (-156, -56)),
-        shadowed(rect(-165, -250, 330, 250, darken(brick, 0.12)), dy=0, soft=8), move(0, 0, door(200, 300), scale=0.45),
-        mirrored(rect(x - 13, -236, 26, 236, rounded(CREAM)) for x in (85, 145)),
-        solid(polygon([(-185, -270), (0, -345), (185, -270)], CREAM, 5), depth=4), block(-185, -272, 370, 40, CREAM, 3),
-        block(-190, -10, 380, 16, STONE, 3))
+        shadowed(rect(-165, -250, 330, 250, wallpaper(darken(brick, 0.08), "bricks")), dy=0, soft=8), move(0, 0, door(200, 300), scale=0.45),
+        (move(x, -186, pane, scale=0.8) for x in (-36, 36)), rect(-165, -236, 330, 30, linear((INK, 0.3), (INK, 0))),
+        mirrored(join(rect(x - 13, -236, 26, 236, rounded(CREAM)), (rect(x + dx, -224, 2, 204, darken(CREAM, 0.1)) for dx in (-7, -1, 5)),
+                      block(x - 18, -234, 36, 12, CREAM, 4), block(x - 18, -22, 36, 14, CREAM, 3)) for x in (85, 145)),
+        solid(polygon([(-185, -270), (0, -345), (185, -270)], CREAM, 5), depth=4),
+        polygon([(-138, -279), (0, -333), (138, -279)], linear(darken(brick, 0.12), brick)), move(0, -302, wall_clock(19)),
+        block(-185, -272, 370, 40, CREAM, 3), (box(x, -262, 8, 8, darken(CREAM, 0.14), 1) for x in spread(-172, 172, 22)),
+        (heart(x, -246, 11, BLUSH) for x in spread(-160, 160, 11)), block(-190, -10, 380, 16, STONE, 3))
 
 
 def bench():
@@ -31,13 +36,30 @@ def college_sign():
                 text("College", 0, -107, 34, TEAL), prop("graduation-cap", -78, -150, 66, rotate=-18))
 
 
+def paved_walk():
+    """From the college steps to the foot of the screen, in rows of flagstones that grow as they near."""
+    def point(across, depth):
+        return 512 + across * (142 + 246 * depth), 336 * (1 - depth)
+
+    depths = [(row / 9) ** 1.5 for row in range(10)]
+    flags = (polygon([point(left, far), point(right, far), point(right, near), point(left, near)],
+                     mix(CREAM, PEACH, 0.25 + 0.15 * ((row + 2 * i) % 3)), stroke=darken(PEACH, 0.08), stroke_width=1.5)
+             for row, (far, near) in enumerate(zip(depths, depths[1:]))
+             for joints in ([-1, *spread(-0.8, 0.8, 5), 1] if row % 2 else spread(-1, 1, 6),)
+             for i, (left, right) in enumerate(zip(joints, joints[1:])))
+    return on_board(flags, (polygon([point(side, 0), point(1.04 * side, 0), point(1.04 * side, 1), point(side, 1)], CREAM) for side in (-1, 1)))
+
+
 def campus():
     return join(
         sky(), at(BOARD_LEFT, 330, hills(WIDTH, 150, lighten(LEAF, 0.35), seed=2)), at(512, 340, college()),
         rect(0, HEIGHT - 342, WIDTH, 342, linear(lighten(LEAF, 0.25), LEAF)),
-        on_board(polygon([(370, 336), (654, 336), (900, 0), (124, 0)], linear(PEACH, CREAM))),
+        scatter(0, 450, WIDTH, 310, 110, lambda x, y, chance: (
+            flower(x, y, y / 110, WHITE) if chance.random() < 0.3
+            else move(x, y, stroke("M-5 0l-3-7M0 0v-10M5 0l3-7", darken(LEAF, 0.12), 2), scale=y / 640))),
+        paved_walk(),
         (at(x, 326, bush(96, blossom=colour)) for x, colour in ((90, ROSE), (180, WHITE), (270, ROSE), (754, ROSE), (844, WHITE), (934, ROSE))),
-        at(-50, 270, tree(480, BLUSH, ROSE)), at(1085, 270, tree(500, BLUSH, ROSE)),
+        at(-50, 270, tree(480, BLUSH, WHITE)), at(1085, 270, tree(500, BLUSH, WHITE)),
         at(110, 272, college_sign()), at(900, 272, bench(), move(-50, -52, books(50, 34)), prop("school-backpack", 40, -78, 60)),
         at(-40, 20, bush(240)), at(1080, 10, bush(260)),
         scatter(0, 40, WIDTH, 640, 44, lambda x, y, chance: move(x, y, ellipse(0, 0, 7, 3.5, lighten(BLUSH, 0.3)), rotate=chance.uniform(0, 180))))
@@ -45,16 +67,16 @@ def campus():
 
 def street():
     return join(sky(), at(BOARD_LEFT, 380, hills(WIDTH, 170, lighten(LEAF, 0.3), seed=3)),
-                rect(0, HEIGHT - 382, WIDTH, 382, lighten(LEAF, 0.15)),
-                at(290, 365, house(280, 180, MINT, PLUM, ROSE), scale=0.62), at(670, 365, house(280, 180, BUTTER), scale=0.62),
-                at(490, 360, tree(190, BLUSH, ROSE)), at(100, 335, fence(1600, 70), scale=0.5),
+                rect(0, HEIGHT - 400, WIDTH, 400, lighten(LEAF, 0.15)),
+                at(290, 365, house(280, 180, MINT, PLUM, ROSE), scale=0.62), at(660, 385, house(280, 180, BUTTER), scale=0.56),
+                at(490, 360, tree(190, BLUSH, WHITE)), (at(x, 318, bush(110, PINE, None)) for x in range(120, 860, 74)),
                 on_board(rect(BOARD_LEFT, 130, WIDTH, 192, CREAM), rect(BOARD_LEFT, 146, WIDTH, 154, lighten(SLATE, 0.2)),
                          line(BOARD_LEFT, 226, BOARD_RIGHT, 226, CREAM, 6, stroke_dasharray="44 36")))
 
 
 def front_garden():
     return join(on_board(rect(150, 90, 640, 50, LEAF), polygon([(380, 140), (560, 140), (590, 90), (350, 90)], PEACH)),
-                at(185, 118, tree(520)), at(170, 122, fence(180, 64)), at(590, 122, fence(180, 64)),
+                at(170, 118, tree(470)), at(170, 122, fence(180, 64)), at(590, 122, fence(180, 64)),
                 (at(x, 122, block(-13, -80, 26, 80, CREAM, 3), circle(0, -88, 12, ball(CREAM))) for x in (362, 578)),
                 at(715, 106, bush(110)))
 
@@ -90,7 +112,7 @@ background("Ph1_Story3_Bg.png", living_room())
 
 sprite("Ph1_Story1_heart.png", 150, 140, glow(0, -68, 68, WHITE), shadowed(outlined(glossy_heart(0, -62, 104, RED), width=4), dy=3),
        glossy_heart(-58, -118, 22, ROSE, -20), glossy_heart(60, -112, 17, ROSE, 20), origin=(0.5, 0))
-sprite("Ph1_Story2_flower-Pot.png", 200, 300, move(0, 104, plant(240)))
+sprite("Ph1_Story2_flower-Pot.png", 200, 300, move(0, 104, plant(206)))
 
 # The door stands open into the hall, so its free edge is the nearer and taller one.
 OPEN_DOOR = shadowed(
@@ -114,7 +136,7 @@ def panel_view(index, shift, *scene):
 background("Ph1_StoryCombine_Bg.png", rect(0, 0, WIDTH, HEIGHT, hearts(BLUSH, lighten(BLUSH, 0.4), 96)), room_light(0.3, ROSE),
            (at(x, 430, glow(0, 0, 190, CREAM, 0.8), shadowed(prop("love-letter", 0, 0, 170, rotate=lean))) for x, lean in ((515, -8), (925, 8))))
 background("Ph1_StoryCombine_leftPart.png", panel_view(0, -370, campus()))
-background("Ph1_StoryCombine_MiddlePart.png", panel_view(1, 0, street(), at(610, 215, parents_driving(), scale=0.52), front_garden(), hall()))
+background("Ph1_StoryCombine_MiddlePart.png", panel_view(1, 0, street(), at(590, 235, parents_driving(), scale=0.46), front_garden(), hall()))
 background("Ph1_StoryCombine_rightPart.png", panel_view(2, 740, living_room()))
 
 for name, x, (bottom, top) in (("Left", 322.31, EDGES[1]), ("right", 706.68, EDGES[2])):

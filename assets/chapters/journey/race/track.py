@@ -1,17 +1,15 @@
 """The road to Maria's, seen from above, and the strip that shows how far there is to go."""
 
+import math
+
 from chapters.journey.cars import *
 
-LEFT, RIGHT, LANE = 180, 904, 181  # in board units; the traffic keeps to the first three lanes, and Albert starts in the second
-GRASS, ASPHALT = "#93cf6e", "#77738f"
+LEFT, RIGHT = 180, 904  # the kerbs, in board units
+GRASS, ASPHALT = "#93cf6e", "#8580a6"
 
 
 def _crown(r, colour=LEAF, blossom=None):
-    return join(circle(0.16 * r, 0.22 * r, r, INK, opacity=0.16),
-                around(8, circle(0, -0.64 * r, 0.38 * r, darken(colour, 0.16))), circle(0, 0, 0.7 * r, darken(colour, 0.16)),
-                move(-0.06 * r, -0.08 * r, around(7, circle(0, -0.46 * r, 0.34 * r, colour)), circle(0, 0, 0.5 * r, colour)),
-                move(-0.18 * r, -0.22 * r, around(5, circle(0, -0.2 * r, 0.2 * r, lighten(colour, 0.22)))),
-                blossom and (flower(*polar(r * (0.3 + 0.2 * (i % 3)), 47 * i), r / 10, blossom, BUTTER) for i in range(8)))
+    return circle(0.16 * r, 0.22 * r, r, INK, opacity=0.16) + treetop(r, colour, blossom)
 
 
 def _cottage(colour):
@@ -37,7 +35,7 @@ def _bed(colours):
         for x, colour in zip((-52, -17, 17, 52), colours))
 
 
-POND = join(heart(0, 0, 226, CREAM), heart(0, 0, 206, radial(SKY, AQUA)),
+POND = join(heart(0, 0, 196, CREAM), heart(0, 0, 180, radial(SKY, AQUA)),
             (stroke(f"M{x} {y}q8 6 16 0q8 6 16 0", WHITE, 2.5, opacity=0.7) for x, y in ((-70, -40), (30, 6), (-18, 46))),
             prop("swan", 40, -40, 56), prop("duck", -34, 0, 38), circle(6, 24, 9, LEAF), flower(6, 22, 6))
 PICNIC = move(0, 0, box(0, 0, 140, 140, gingham(CREAM, ROSE, 28), 8), prop("basket", -26, -24, 58),
@@ -52,31 +50,114 @@ VERGES = (
     ((-10, 620, CHERRY), (-30, 340, _cottage(CORAL)), (30, 110, FIR), (-80, 130, SHRUB),
      (1030, 600, _cottage(TEAL)), (1010, 330, _bed((ROSE, GOLD, WHITE, LILAC))), (1080, 110, OAK_TREE), (960, 90, SHRUB)),
     ((-40, 660, OAK_TREE), (20, 500, FIR), (-10, 220, _bed((RED, BLUSH, RED, BLUSH))),
-     (1030, 440, POND), (1000, 660, CHERRY), (1100, 200, FIR), (970, 130, CHERRY)),
+     (1034, 440, POND), (1000, 660, CHERRY), (1100, 200, FIR), (1000, 130, CHERRY)),
     ((-10, 560, PICNIC), (30, 400, PARASOL), (-50, 230, CHERRY), (40, 90, SHRUB),
      (1040, 660, OAK_TREE), (1030, 410, _cottage(BERRY)), (1040, 130, _cottage(GOLD))),
-    ((-30, 620, _cottage(LILAC)), (30, 420, SHRUB), (-60, 400, SHRUB), (-10, 190, OAK_TREE),
-     (990, 660, CHERRY), (1090, 520, CHERRY), (990, 380, CHERRY), (1040, 150, PICNIC)),
+    ((-40, 680, CHERRY), (60, 640, SHRUB), (-50, 86, OAK_TREE), (70, 110, SHRUB),
+     (1010, 684, CHERRY), (1100, 650, SHRUB), (1060, 84, CHERRY), (965, 110, SHRUB)),
     ((-8, 520, POND), (-50, 270, FIR), (20, 120, CHERRY), (-60, 700, SHRUB),
      (1030, 620, _bed((GOLD, CORAL, WHITE, ROSE))), (1070, 390, OAK_TREE), (980, 250, PARASOL), (1060, 100, FIR)),
 )
 
-ROAD = on_board(
-    rect(LEFT - 70, 0, RIGHT - LEFT + 106, HEIGHT, pattern(48, 48, rect(0, 0, 48, 48, "#f1e2cf"), rect(0, 0, 48, 2, "#dcc8b4"))),
-    (rect(LEFT - 14, y, RIGHT - LEFT + 28, 64, ROSE if y % 128 else WHITE) for y in range(0, HEIGHT, 64)),
-    rect(LEFT, 0, RIGHT - LEFT, HEIGHT, ASPHALT),
-    (rect(x + offset, 0, 26, HEIGHT, INK, opacity=0.045) for x in range(LEFT, RIGHT, LANE) for offset in (44, 105)),
-    (rect(x, 0, 4, HEIGHT, BUTTER) for x in (LEFT + 10, RIGHT - 14)),
-    (rect(x - 4, y + 44, 8, 104, CREAM, 4) for x in range(LEFT + LANE, RIGHT, LANE) for y in range(0, HEIGHT, 192)))
+CYCLE_WAY = 836  # its left edge, just beyond Albert's reach
+LANES = (262, 452, 642)  # the middles of the markings
+PAINT = lighten(BLUSH, 0.6)
 
-for n, verge in enumerate(VERGES, 1):
-    background(f"CarRaceView_Road{n}.png", rect(0, 0, WIDTH, HEIGHT, GRASS),
+
+def _setts(colour, w=32, h=24):
+    """A paint: paving stones in staggered rows, which repeat from one stretch to the next."""
+    stones = ((0, 0, 0.1), (w, 0, 0), (-w / 2, h, 0.04), (w / 2, h, 0.16), (1.5 * w, h, 0.04))
+    return pattern(2 * w, 2 * h, rect(0, 0, 2 * w, 2 * h, darken(colour, 0.1)),
+                   (rect(x + 1, y + 1, w - 2, h - 2, lighten(colour, light), 5) for x, y, light in stones))
+
+
+def _surface():
+    return on_board(
+        rect(LEFT - 76, 0, RIGHT - LEFT + 118, HEIGHT, darken(GRASS, 0.18)), rect(LEFT - 72, 0, RIGHT - LEFT + 110, HEIGHT, _setts("#f3dcc3", 24, 16)),
+        (rect(LEFT - 12, y, RIGHT - LEFT + 24, 64, ROSE if y % 128 else WHITE) for y in range(0, HEIGHT, 64)),
+        rect(LEFT, 0, RIGHT - LEFT, HEIGHT, linear(darken(ASPHALT, 0.1), lighten(ASPHALT, 0.1), lighten(ASPHALT, 0.08), darken(ASPHALT, 0.06), angle=90)),
+        rect(LEFT, 0, RIGHT - LEFT, HEIGHT, pattern(64, 48, (rect(x + 1.5, y + 1.5, 29, 21, WHITE, 6, opacity=light) for x, y, light in (
+            (0, 0, 0.06), (32, 0, 0.03), (-16, 24, 0.04), (16, 24, 0.075), (48, 24, 0.04))))),
+        rect(CYCLE_WAY, 0, RIGHT - CYCLE_WAY, HEIGHT, mix(AQUA, ASPHALT, 0.3)), rect(CYCLE_WAY - 3, 0, 6, HEIGHT, CREAM),
+        rect(LEFT, 0, 16, HEIGHT, linear((INK, 0.3), (INK, 0), angle=90)), rect(LEFT + 14, 0, 4, HEIGHT, BUTTER))
+
+
+def _dashes(*gaps):
+    """The lane lines, left out at the heights given."""
+    return join(at(x, y, box(0, -14, 8, 76, CREAM, 4), heart(0, 48, 20, BLUSH))
+                for x in (351, 553, 745) for y in range(96, HEIGHT, 192) if y not in gaps)
+
+
+def _cycle_sign(y):
+    return at((CYCLE_WAY + RIGHT) / 2 + 1, y, mirrored(circle(14, 8, 9, "none", stroke=WHITE, stroke_width=2.5)),
+              stroke("M-14 8L-5-7H9L14 8M-14 8H0L9-7L7-13H12M0 8L-7-11M-11-11H-3", WHITE, 2.5), stroke("M-9-28L0-38L9-28", WHITE, 4), opacity=0.85)
+
+
+def _crossing(y):
+    tones = (CREAM, BLUSH)
+    return join(at(x, y, box(0, 0, 34, 130, tones[i % 2], 8), opacity=0.8) for i, x in enumerate(spread(LEFT + 46, CYCLE_WAY - 34, 11)))
+
+
+def _arrows(y, *words):
+    """An arrow in each lane, over a word."""
+    return join(at(x, y, polygon([(0, -84), (26, -40), (8, -40), (8, 10), (-8, 10), (-8, -40), (-26, -40)], PAINT, 3),
+                   text(word, 0, 50, 40, PAINT), opacity=0.55) for x, word in zip(LANES, words))
+
+
+def _mosaic(y):
+    """A heart laid in the paving, across the lanes."""
+    return at(512, y, circle(0, 0, 186, _setts(mix(ASPHALT, BLUSH, 0.35), 20, 16), stroke=mix(ASPHALT, CREAM, 0.6), stroke_width=8),
+              around(24, circle(0, -166, 5, mix(ASPHALT, CREAM, 0.7))),
+              heart(0, 12, 250, mix(ASPHALT, CREAM, 0.7)), heart(0, 11, 228, _setts(mix(ROSE, ASPHALT, 0.35), 8, 7)))
+
+
+def _river():
+    def banks(grow):
+        upper = [(x, 204 + 16 * math.sin(x / 70) - grow) for x in range(-40, WIDTH + 80, 60)]
+        lower = [(x, 566 + 18 * math.sin(x / 80 + 2) + grow) for x in range(WIDTH + 40, -80, -60)]
+        return curve(upper) + "L" + curve(lower)[1:] + "Z"
+
+    boat = join(ellipse(5, 7, 56, 24, INK, opacity=0.18), path("M-52-20H10Q44-18 60 0Q44 18 10 20H-52Q-58 0-52-20Z", CORAL),
+                path("M-46-14H10Q36-13 49 0Q36 13 10 14H-46Z", OAK), (box(x, 0, 11, 30, CREAM, 2) for x in (-28, 14)),
+                line(-6, -8, -24, -46, WALNUT, 4), line(-6, 8, -24, 46, WALNUT, 4))
+    return join(path(banks(14), "#fbe6bd"), path(banks(0), linear(AQUA, SKY, AQUA), stroke=lighten(SKY, 0.6), stroke_width=4),
+                scatter(0, 240, WIDTH, 290, 60, lambda x, y, _: move(x, y, stroke("M0 0q8 6 16 0q8 6 16 0", WHITE, 2.5, opacity=0.6))),
+                on_board(rect(RIGHT, 196, 66, 376, INK, opacity=0.16)), at(-20, 440, boat, rotate=-16),
+                at(1030, 430, prop("swan", 0, 0, 64, flip=True)), at(1096, 424, prop("swan", 0, 0, 64)), at(1063, 478, heart(0, 0, 20, ROSE)),
+                (at(x, y, circle(0, 0, 15, LEAF), flower(0, -2, 9, BLUSH)) for x, y in ((-80, 280), (-44, 256), (40, 290), (1010, 270), (1110, 290))))
+
+
+def _bridge():
+    deck = join(rect(LEFT, y, RIGHT - LEFT, 23, lighten(mix(OAK, ASPHALT, 0.4), 0.05 * (y % 5) - 0.04), 3) for y in range(180, 588, 24))
+    parapet = join(rect(-7, -206, 22, 420, INK, 6, opacity=0.2), block(-10, -210, 20, 420, CREAM, 6),
+                   (block(-15, y - 15, 30, 30, CREAM, 6) + circle(0, y - 1, 9, ball(ROSE)) for y in spread(-204, 204, 5)))
+    return join(on_board(rect(LEFT, 172, RIGHT - LEFT, 423, mix(WALNUT, ASPHALT, 0.45)), deck,
+                         (circle(x, y, 2, WALNUT, opacity=0.6) for x in (LEFT + 20, 351, 553, 745, RIGHT - 20) for y in range(191, 588, 24))),
+                (at(x, 384, parapet) for x in (LEFT - 72, RIGHT + 30)))
+
+
+def _petals(x, y, seed):
+    """Blown over the road from a cherry tree."""
+    return at(x, y, scatter(-130, -80, 260, 160, 30, lambda x, y, chance: move(
+        x, y, ellipse(0, 0, 5.5, 3, chance.choice((BLUSH, PAINT)), opacity=0.85), rotate=chance.uniform(0, 180)), seed))
+
+
+# What lies under the road and on it, for each stretch.
+STRETCHES = (
+    (None, (_dashes(672), _crossing(668), _cycle_sign(300), _petals(290, 470, 1))),
+    (None, (_dashes(), _arrows(400, "THIS", "WAY TO", "MARIA"), _cycle_sign(560), _petals(790, 650, 2), _petals(780, 130, 3))),
+    (None, (_dashes(288, 480), _mosaic(384), _cycle_sign(200), _petals(270, 200, 4))),
+    (_river(), (_dashes(288, 480), _bridge(), _petals(790, 680, 5), _petals(290, 680, 6))),
+    (None, (_dashes(), (at(x, y, heart(0, 0, 84, "none", stroke=PAINT, stroke_width=8), heart(0, 0, 44, ROSE), opacity=0.55)
+                        for x, y in zip(LANES, (200, 400, 600))), _cycle_sign(420), _petals(290, 120, 7))),
+)
+
+for n, (verge, (under, markings)) in enumerate(zip(VERGES, STRETCHES), 1):
+    background(f"CarRaceView_Road{n}.png", rect(0, 0, WIDTH, HEIGHT, pattern(96, 96, rect(0, 0, 96, 96, GRASS), rect(0, 0, 96, 48, lighten(GRASS, 0.07)))),
                scatter(0, 12, WIDTH, HEIGHT - 24, 260, lambda x, y, chance: (
                    flower(x, y, 5, chance.choice((WHITE, BLUSH)), GOLD) if chance.random() < 0.3
                    else stroke(f"M{x - 5:.0f} {y - 5:.0f}l3 6l2-9l2 9l4-6", darken(GRASS, 0.15), 1.8)), n),
-               ROAD, scatter(LEFT + 150, 8, RIGHT - LEFT - 44, HEIGHT - 16, 110, lambda x, y, chance: circle(
-                   x, y, chance.uniform(1, 2.6), chance.choice((WHITE, INK)), opacity=0.14), n),
-               (at(x + (20 if x > RIGHT else -18), y, thing) for x, y, thing in verge))
+               under, _surface(), markings, (at(x + (20 if x > RIGHT else -18), y, thing) for x, y, thing in verge))
 
 sprite("CarRaceView_Spike.png", 76, 48, outlined(
     (polygon([(x - 6, 8), (x, -17), (x + 6, 8)], rounded(CHROME), 0.5, stroke=SLATE, stroke_width=1) for x in spread(-24, 24, 5)),
