@@ -130,7 +130,7 @@ ALBERT_ANIMATIONS = SHARED | {
     "RingBell_Hi": clip(1.64, alternate(0.35, 1.3, 0.23, WAVE, WAVE_BACK), talk=(0.1, 1.1)),
 }
 
-_RELAXED = Pose(left=IN_POCKET, right=hand(58, -156, aim=-8, elbow=(62, -82)), tilt=-3, sway=2, lean=-3, hips=(3, -2),
+_RELAXED = Pose(left=IN_POCKET, right=hand(58, -156, aim=-8, elbow=(62, -82)), tilt=-3, sway=2, lean=-3, hips=(3, 1),
                 left_leg=foot(-36), right_leg=foot(27), blush=0.5)
 
 skeleton("Girl_Phase2to6-13-14", Figure(MARIA, Pose(tilt=-2, sway=2, lean=-3, left_leg=foot(-24))), MARIA_ANIMATIONS)

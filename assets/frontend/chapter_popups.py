@@ -11,13 +11,23 @@ def corner_hearts(x, y, side=1):
             move(x + 10 * side, y + 40, glossy_heart(0, 0, 24, CORAL), rotate=24 * side)]
 
 
+def watermark(w, h, colour):
+    """A pale town along the foot of a panel's face, as on writing paper: long texts run over it."""
+    tone = lighten(colour, 0.35)
+    town = move(-w / 2, h / 2, move(0, -8, skyline(w, 0.3 * h, tone, seed=5)), hills(w, 0.13 * h, lighten(colour, 0.1), 2),
+                (move(w * across, -0.04 * h, tinted(colour, 0.8, tree(h * tall))) for across, tall in ((0.07, 0.27), (0.17, 0.19), (0.92, 0.24))))
+    aloft = (move(w * x, h * y, tinted(colour, 0.6, balloon(h * size, colour, h * size, "heart")), rotate=lean)
+             for x, y, size, lean in ((0.3, 0.04, 0.14, 10), (0.19, 0.1, 0.09, -8)))
+    return fade(0.24, clip(box(0, 0, w, h, WHITE, 14), move(-0.2 * w, 0.13 * h, cloud(0.2 * w, tone)), town, aloft))
+
+
 # The text is 480 by 310, 10 below the centre.
-sprite("IntroductionPopup.png", 600, 410, move(0, 6, panel(544, 396)),
-       fade(0.16, glossy_heart(184, 120, 110, BLUSH, 14), glossy_heart(96, 150, 52, BLUSH, -12)), corner_hearts(252, -172),
+sprite("IntroductionPopup.png", 600, 410, move(0, 6, panel(544, 396, stitched=False)),
+       move(0, 4, watermark(504, 354, ROSE)), corner_hearts(252, -172),
        move(-240, -180, prop("rose", 0, 0, 58), rotate=-24))
 
 # The text is 450 by 210.
-sprite("WellDone_Popup.png", 560, 300, move(0, 2, panel(540, 288, TEAL)), corner_hearts(244, -116),
+sprite("WellDone_Popup.png", 560, 300, move(0, 2, panel(540, 288, TEAL), watermark(492, 232, AQUA)), corner_hearts(244, -116),
        sparkle(-250, -120, 22, GOLD), sparkle(-222, -136, 12, GOLD), sparkle(250, 118, 16, GOLD))
 
 # Its left end lies under a round button.

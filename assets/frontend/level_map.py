@@ -6,6 +6,8 @@ belong in the scene and cut out of it.
 
 from typing import NamedTuple
 
+from chapters.home.story.scenery import college
+from chapters.journey.cars import from_the_side
 from kit import *
 
 GRASS, PATH, WATER, TARMAC = "#9fd67c", "#fbe6bd", "#74cdea", "#8a86a6"
@@ -137,17 +139,35 @@ def garden():
                                                rect(-44, -84, 88, 80, hearts(ROSE, BLUSH, 26), 3), block(-48, -88, 96, 7, GOLD, 3))))
 
 
-def college():
-    return at(395, 676, contact_shadow(0, 0, 104, 14), prop("school", 0, -39, 86))
+def big_wheel():
+    """Stands on its origin."""
+    cabins = (move(*polar(44, 45 * i), line(0, 0, 0, 6, PLUM, 1.5), path("M-8 5H8Q8 16 0 16Q-8 16-8 5Z", BRIGHTS[i % 5]), box(0, 5, 18, 3, WHITE, 1.5))
+              for i in range(8))
+    return join(patio(48, 13, BUTTER), move(0, -68, around(8, line(0, 0, 0, -44, WHITE, 2)),
+                                            (circle(0, 0, r, "none", stroke=tone, stroke_width=3) for r, tone in ((44, ROSE), (28, WHITE))),
+                                            mirrored(line(0, 0, 22, 68, PLUM, 4)), cabins, glossy_heart(0, 1, 20, RED)))
+
+
+def tulip_field():
+    """By its centre."""
+    def row(y, colour):
+        return join(box(0, y + 4, 112, 8, PINE, 4), (flower(x, y, 5, colour, BUTTER) for x in spread(-50, 50, 11)))
+
+    return join(box(0, 2, 126, 62, mix(OAK, WALNUT, 0.3), 12, stroke=PATH, stroke_width=4),
+                (row(y, colour) for y, colour in zip(spread(-19, 19, 4), (ROSE, WHITE, RED, LILAC))))
+
+
+def landmarks():
+    return join(at(412, 690, contact_shadow(0, 0, 1200, 120), college(), scale=0.17), at(232, 28, big_wheel()), at(96, 50, tulip_field()))
 
 
 HOUSES = ((70, 508, PEACH, TEAL), (165, 512, MINT, BERRY), (-75, 490, BUTTER, PLUM), (250, 402, BLUSH, PLUM), (345, 420, SKY, BERRY),
           (-70, 260, LILAC, TEAL), (1104, 610, BUTTER, BERRY))
-TREES = ((480, 700, 0), (318, 690, 1), (965, 716, 1), (1030, 712, 0), (1120, 716, 1), (1066, 545, 1),
+TREES = ((530, 700, 0), (296, 690, 1), (965, 716, 1), (1030, 712, 0), (1120, 716, 1), (1066, 545, 1),
          (1130, 500, 0), (1132, 330, 1), (1105, 240, 0), (905, 178, 1), (610, 215, 1), (565, 240, 0), (445, 440, 1), (440, 345, 0),
-         (255, 512, 1), (-100, 370, 0), (-60, 330, 1), (25, 235, 0), (90, 215, 1), (-105, 140, 1), (-95, 30, 0), (190, 150, 0),
-         (330, 80, 1), (385, 40, 0), (455, 20, 1), (130, 20, 1), (850, 50, 0), (-112, 625, 1))
-BUSHES = ((480, 480), (640, 330), (1040, 215), (830, 128), (628, 142), (530, 30), (20, 30), (500, 300))
+         (255, 512, 1), (-100, 370, 0), (-60, 330, 1), (25, 235, 0), (90, 215, 1), (-105, 140, 1), (-95, 30, 0), (200, 176, 0),
+         (330, 80, 1), (385, 40, 0), (455, 20, 1), (850, 50, 0), (-112, 625, 1))
+BUSHES = ((480, 480), (640, 330), (1040, 215), (830, 128), (628, 142), (530, 30), (-10, 24), (500, 300))
 
 
 def neighbourhood():
@@ -194,7 +214,7 @@ def cloud_behind(sign):
         box(0, 0, 2 * x, 30, WHITE), puffs, mirrored(circle(x - 1, 0, 11, WHITE)), dy=3, soft=2, opacity=0.25))
 
 
-background("LS_BG.png", ground(), waters(), ways(), neighbourhood(), college(), shops(), marias_rooms(), race_start(), garden(),
+background("LS_BG.png", ground(), waters(), ways(), neighbourhood(), landmarks(), shops(), marias_rooms(), race_start(), garden(),
            at(632, 150, fence(60, 44), scale=0.5), at(800, 150, fence(90, 44), scale=0.5), room_light(0.2, PINE),
            [cloud_behind(sign) for sign in SIGNS])
 
@@ -243,5 +263,5 @@ item(42, 70, 60, move(-10, 0, block(-9, -16, 18, 28, darken(PLUM, 0.3), 3),
                       (circle(0, y, r, LILAC) + circle(0, y, r / 2, INK) for y, r in ((-9, 3.5), (2, 6)))))
 item(43, 120, 90, move(-32, -8, (line(0, 0, x, 30, WALNUT, 3) for x in (-11, 0, 11)), prop("camera-with-flash", 0, -10, 36)))
 item(44, 50, 50, prop("swan", 0, -6, 40))
-item_in_scene(45, 229, 310, 240, 110, at(162, 306, contact_shadow(0, 18, 80, 16), prop("automobile", 0, -10, 70, flip=True), rotate=25))
+item_in_scene(45, 229, 310, 240, 110, at(158, 292, from_the_side(), scale=0.105, flip=True, rotate=25))
 item(46, 36, 36, move(0, 0, stroke("M-5-8L5 0L-5 8", BUTTER, 5), rotate=25))

@@ -19,8 +19,9 @@ def rose(x, y, r, colour):
 def rose_heart(size):
     """An arch of roses in the shape of a heart, by its centre."""
     def point(t):
-        return (size / 32 * 16 * math.sin(t) ** 3,
-                -size / 32 * (13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t)))
+        headroom = 4 * max(0, math.cos(t)) ** 14  # lifts the cleft clear of the couple
+        return (size / 32 * 14 * math.sin(t) ** 3,
+                -size / 32 * (13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t) + headroom))
 
     stations = [point(0)]
     for t in spread(0, 2 * math.pi, 1500):
@@ -86,7 +87,7 @@ background(
     "MS_Bg.png", sunset(), terrace(),
     at(-85, 170, tree(430, mix(BLUSH, ROSE, 0.25), WHITE)),
     at(595, 190, street_lamp(215)), at(5, 190, street_lamp(215)),
-    at(FLOOR[0] - 20, 410, rose_heart(460)), dance_floor(), privacy_sign(),
+    at(FLOOR[0] - 18, 446, rose_heart(490)), dance_floor(), privacy_sign(),
     (at(x, y, balloon(size, colour, 90, "heart"), rotate=lean)
      for x, y, size, colour, lean in ((1100, 665, 58, ROSE, 10), (1052, 700, 40, GOLD, -8), (1122, 585, 36, AQUA, 8))),
     (at(x, y, glow(0, -10, 60, GOLD, 0.25), contact_shadow(0, 0, 46, 12, 0.6), ellipse(0, -1, 17, 5, GOLD), candle(h, CREAM, 20)) for x, y, h in ((640, 70, 52), (668, 56, 34), (616, 44, 26))),

@@ -24,5 +24,5 @@ def veil(name, centre, edge, opacity, lights):
                blur(2, scatter(0, 0, WIDTH, HEIGHT, 26, light)))
 
 
-veil("Complete_PopupBg.png", mix(PLUM, BERRY, 0.35), darken(PLUM, 0.4), 0.64, BLUSH)
+veil("Complete_PopupBg.png", "#7c3490", mix(PLUM, NIGHT, 0.6), 0.7, BLUSH)
 veil("Complete_PopupBgNEW.png", NIGHT, darken(NIGHT, 0.6), 0.8, LILAC)  # during the blackout

@@ -53,7 +53,7 @@ def _web(spokes, haze, drop):
     threads = join((f"M0 0L{x:.1f} {y:.1f}" for x, y in ends), (ring(part) for part in spread(0.24, 0.92, 5)), curve(drop))
     legs = (stroke(f"M5 {y}q9 {bend - 5} 13 {bend + 3}", INK, 2) for y, bend in ((-5, -9), (-2, -3), (2, 2), (5, 7)))
     spider = join(mirrored(legs), circle(0, 0, 10.5, ball(PLUM)), mirrored(circle(4, 1, 3.8, WHITE), circle(3.5, 2, 1.8, INK)))
-    return join(polygon([(0, 0), *ends], radial((DUST, 0.8), (DUST, 0.6), (DUST, 0.15), centre=haze, r=1)),
+    return join(blur(3, polygon([(0, 0), *((0.86 * x, 0.86 * y) for x, y in ends)], radial((DUST, 0.8), (DUST, 0.55), (DUST, 0.1), centre=haze, r=1))),
                 stroke(threads, darken(DUST, 0.3), 3.6, opacity=0.55), stroke(threads, WHITE, 1.8), move(*drop[1], spider))
 
 
@@ -79,7 +79,7 @@ def mud(w, h, seed):
                 solid(blob(_ragged(0.72 * w, 0.66 * h, chance, 18, 0.4), MUD), depth=3, shine=0.2),
                 scatter(-0.45 * w, -0.36 * h, 0.9 * w, 0.72 * h, 22, lambda x, y, luck: ellipse(
                     x, y, (r := luck.uniform(1.5, 5)), 0.6 * r, luck.choice((darken(MUD, 0.3), MUD, lighten(MUD, 0.2)))), seed),
-                _footprint(0.36 * w, 0.28 * h, 20), _footprint(-0.36 * w, -0.26 * h, -15),
+                _footprint(w / 2 - 25, 0.28 * h, 20), _footprint(26 - w / 2, -0.26 * h, -15),
                 (move(w * across, 6, leaf(26, tone, 0.42), rotate=turn)
                  for across, tone, turn in ((-0.12, "#b98a35", -70), (0.1, "#8f9a45", 64))))
 

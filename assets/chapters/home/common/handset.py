@@ -56,14 +56,17 @@ def desk(time, *things, wash=(CREAM, 0.3)):
     room_behind = move(-150, -110, sky(time), bedroom(), blur(3.5, sky(time), bedroom()), scale=1.24)
     top = HEIGHT - 214
     grain = (stroke(f"M{x} {top + y}q{w / 2} {-5 if y % 3 else 6} {w} 0", darken(OAK, 0.1), 2, opacity=0.5)
-             for x, y, w in ((30, 30, 300), (880, 22, 340), (160, 84, 260), (960, 100, 280), (420, 160, 420), (-20, 140, 240), (900, 170, 300)))
+             for x, y, w in ((30, 30, 300), (880, 22, 340), (160, 84, 260), (960, 100, 280), (-20, 122, 240), (1040, 126, 300)))
+    # Maria stands before the desk, whose edge is at her waist.
+    front = move(0, top + 146, rect(0, 0, WIDTH, 70, CREAM), (inset(x - 180, 28, 360, 60, BLUSH, 10) + knob(x, 52, GOLD, 9) for x in (239, 659, 1079)),
+                 rect(0, 16, WIDTH, 22, linear((INK, 0.3), (INK, 0))), block(-10, 0, WIDTH + 20, 20, OAK, 0))
     mat = join(ellipse(0, 4, 290, 66, darken(TEAL, 0.1), opacity=0.25),
                move(0, 0, around(44, circle(0, -278, 22, CREAM)), scale=(1, 0.23)),
                ellipse(0, 0, 280, 62, CREAM), ellipse(0, 0, 262, 54, gingham(lighten(MINT, 0.5), AQUA, 26)))
     return join(room_behind, rect(0, 0, WIDTH, HEIGHT, wash[0], opacity=wash[1]),
                 rect(0, top - 14, WIDTH, 14, linear((INK, 0), (INK, 0.2))),
-                rect(0, top, WIDTH, 190, linear(lighten(OAK, 0.1), lighten(OAK, 0.42))), rect(0, top, WIDTH, 4, lighten(OAK, 0.6)),
-                grain, block(-10, top + 186, WIDTH + 20, 40, OAK, 0),
+                rect(0, top, WIDTH, 150, linear(lighten(OAK, 0.1), lighten(OAK, 0.42))), rect(0, top, WIDTH, 4, lighten(OAK, 0.6)),
+                grain, front,
                 at(X, 142, mat, contact_shadow(4, 4, 380, 26, 0.55), block(-152, -40, 304, 48, darken(OAK, 0.1), 10)),
                 at(X + 12, Y - 10, fade(0.3, blur(12, tinted(PLUM, 1, BODY)))), things)
 

@@ -21,7 +21,7 @@ def college():
         mirrored(join(rect(x - 13, -236, 26, 236, rounded(CREAM)), (rect(x + dx, -224, 2, 204, darken(CREAM, 0.1)) for dx in (-7, -1, 5)),
                       block(x - 18, -234, 36, 12, CREAM, 4), block(x - 18, -22, 36, 14, CREAM, 3)) for x in (85, 145)),
         solid(polygon([(-185, -270), (0, -345), (185, -270)], CREAM, 5), depth=4),
-        polygon([(-138, -279), (0, -333), (138, -279)], linear(darken(brick, 0.12), brick)), move(0, -302, wall_clock(19)),
+        polygon([(-138, -279), (0, -333), (138, -279)], linear(darken(brick, 0.12), brick)),
         block(-185, -272, 370, 40, CREAM, 3), (box(x, -262, 8, 8, darken(CREAM, 0.14), 1) for x in spread(-172, 172, 22)),
         (heart(x, -246, 11, BLUSH) for x in spread(-160, 160, 11)), block(-190, -10, 380, 16, STONE, 3))
 
@@ -99,8 +99,8 @@ def calendar():
 
 def living_room():
     return join(room(MINT, "trellis", 250), at(200, 540, window(240, 230, view(240, 230, "dusk"))), at(200, 690, curtains(360, 330, ROSE)),
-                at(500, 560, calendar()), at(240, 100, rug(760, 150, LILAC)), at(210, 210, sofa(420, 210, TEAL)), at(-70, 215, floor_lamp(380)),
-                at(1060, 225, bookcase(170, 290, rows=3, contents=(books(), standing("mobile-phone", 0, 0, 56), books(seed=4)))),
+                at(500, 560, calendar()), at(280, 100, rug(720, 150, LILAC)), at(210, 210, sofa(420, 210, TEAL)), at(-70, 215, floor_lamp(380)),
+                at(1060, 225, bookcase(170, 290, rows=3, contents=(books(), standing("teapot", 0, 0, 56), books(seed=4)))),
                 at(520, 222, plant(200)), room_light())
 
 

@@ -9,7 +9,7 @@ RESOLVED = Pose(left=FIST_READY, right=ON_HIP, brows="cross", lean=2, nod=0.4)
 PATTING_POCKETS = WORRIED(both=IN_POCKET, gaze="down", nod=-0.7, emote="sweat")
 
 # The numbered speeches follow the narration's sentences from 7 down, and last as long in all.
-skeleton("Phase10_11", Figure(ALBERT, Pose(sway=2, lean=-3, tilt=-2, hips=(3, -2), left_leg=foot(-36), right_leg=foot(27))), {
+skeleton("Phase10_11", Figure(ALBERT, Pose(sway=2, lean=-3, tilt=-2, hips=(3, 1), left_leg=foot(-36), right_leg=foot(27))), {
     "Idle": clip(3),
     "Idle_EB": SHARED["Idle_EB"],
     "Think": clip(3, {0.5: THINK, 1.7: THINK(gaze="left", turn=-0.8)}, move=0.5),

@@ -108,7 +108,7 @@ def _mosaic(y):
     """A heart laid in the paving, across the lanes."""
     return at(512, y, circle(0, 0, 186, _setts(mix(ASPHALT, BLUSH, 0.35), 20, 16), stroke=mix(ASPHALT, CREAM, 0.6), stroke_width=8),
               around(24, circle(0, -166, 5, mix(ASPHALT, CREAM, 0.7))),
-              heart(0, 12, 250, mix(ASPHALT, CREAM, 0.7)), heart(0, 11, 228, _setts(mix(ROSE, ASPHALT, 0.35), 8, 7)))
+              heart(0, 12, 250, mix(ASPHALT, CREAM, 0.7)), heart(0, 11, 228, _setts(mix(BLUSH, ROSE, 0.2), 8, 7), opacity=0.8))
 
 
 def _river():
@@ -128,7 +128,7 @@ def _river():
 
 
 def _bridge():
-    deck = join(rect(LEFT, y, RIGHT - LEFT, 23, lighten(mix(OAK, ASPHALT, 0.4), 0.05 * (y % 5) - 0.04), 3) for y in range(180, 588, 24))
+    deck = join(rect(LEFT, y, RIGHT - LEFT, 23, lighten(mix(OAK, ASPHALT, 0.22), 0.05 * (y % 5) - 0.04), 3) for y in range(180, 588, 24))
     parapet = join(rect(-7, -206, 22, 420, INK, 6, opacity=0.2), block(-10, -210, 20, 420, CREAM, 6),
                    (block(-15, y - 15, 30, 30, CREAM, 6) + circle(0, y - 1, 9, ball(ROSE)) for y in spread(-204, 204, 5)))
     return join(on_board(rect(LEFT, 172, RIGHT - LEFT, 423, mix(WALNUT, ASPHALT, 0.45)), deck,
@@ -148,8 +148,7 @@ STRETCHES = (
     (None, (_dashes(), _arrows(400, "THIS", "WAY TO", "MARIA"), _cycle_sign(560), _petals(790, 650, 2), _petals(780, 130, 3))),
     (None, (_dashes(288, 480), _mosaic(384), _cycle_sign(200), _petals(270, 200, 4))),
     (_river(), (_dashes(288, 480), _bridge(), _petals(790, 680, 5), _petals(290, 680, 6))),
-    (None, (_dashes(), (at(x, y, heart(0, 0, 84, "none", stroke=PAINT, stroke_width=8), heart(0, 0, 44, ROSE), opacity=0.55)
-                        for x, y in zip(LANES, (200, 400, 600))), _cycle_sign(420), _petals(290, 120, 7))),
+    (None, (_dashes(288), _crossing(290), _cycle_sign(560), _petals(290, 120, 7))),
 )
 
 for n, (verge, (under, markings)) in enumerate(zip(VERGES, STRETCHES), 1):

@@ -1,7 +1,7 @@
 """The close-up of the front wheel, its bolts and the drill."""
 
 from chapters.journey.cars import *
-from chapters.journey.tyre_repair.roadside import asphalt
+from chapters.journey.tyre_repair.roadside import asphalt, cone
 
 HUB, ZOOM = (468.5, 417), 2.65
 BOLT_HOLES = ((470.02, 445.9), (481, 415.95), (468.02, 387.99), (455.04, 418.94))
@@ -11,8 +11,8 @@ BODY = at(HUB[0] + 22 - ZOOM * AXLES[0], 240, bodywork(), scale=ZOOM)
 WHEEL_WELL = at(HUB[0] + 22, 240 + 56 * ZOOM, path("M-208 0A208 226 0 0 1 208 0Z", WHITE))
 SUSPENSION = clip(WHEEL_WELL, at(
     *HUB, (stroke(f"M{22 - r} 30A{r} {r + 20} 0 0 1 {22 + r} 30", TYRE, 7) for r in (130, 175)),
-    stroke("M60 14L240-30M60-30L240-76", darken(SLATE, 0.35), 18), line(40, -20, 66, -220, SLATE, 18),
-    (line(22 + i * 3, -70 - i * 22, 78 + i * 3, -80 - i * 22, GOLD, 9) for i in range(7))))
+    stroke("M60 14L240-30M60-30L240-76", darken(SLATE, 0.35), 18), line(40, -20, 66, -220, darken(SLATE, 0.35), 18),
+    (line(22 + i * 3, -70 - i * 22, 78 + i * 3, -80 - i * 22, GOLD, 9) for i in range(4))))
 BRAKE = at(*HUB, ellipse(16, 0, 66, 92, SLATE), ellipse(0, 0, 66, 92, soft(CHROME)), ellipse(0, 0, 30, 44, ball(STONE)),
            stroke("M34-70Q66-30 58 26", GOLD, 24))
 JACK = at(800, 262, contact_shadow(0, 0, 190, 30, 0.6),
@@ -34,16 +34,13 @@ MAT = join(on_board(blur(4, _mat(0, 10, INK, 12, opacity=0.35)), _mat(0, 6, dark
                     _mat(0, 0, pattern(44, 22, stroke("M0 0L44 22M44 0L0 22", WHITE, 1.5, opacity=0.13)), 12),
                     _mat(4, 0, "none", stroke=MINT, stroke_width=2.5, stroke_dasharray="10 8")),
            at(420, 118, move(0, 0, heart(0, 0, 90, AQUA), heart(0, 0, 66, "none", stroke=CREAM, stroke_width=3, stroke_dasharray="7 6"), scale=(1, 0.55))))
-CONE = join(contact_shadow(0, 0, 190, 44, 0.5), polygon([(-50, -34), (50, -34), (72, -6), (-72, -6)], darken(CORAL, 0.22), 6),
-            path("M-44-22L-11-168Q0-176 11-168L44-22Q0-4-44-22Z", rounded(CORAL)),
-            path("M-35-62L-28-92Q0-82 28-92L35-62Q0-48-35-62ZM-23-114L-18-138Q0-132 18-138L23-114Q0-106-23-114Z", rounded(CREAM)))
 
 # Seen from this close, the lay-by's kerb and hedge rise and hide the fence behind them.
 VERGE = join((at(x, 452, bush(w, green)) for x, w, green in ((150, 330, PINE), (-50, 380, LEAF))),
              asphalt(440), (at(x, 462, block(0, 0, 158, 38, lighten(STONE, 0.3), 8)) for x in range(-150, 400, 160)),
              at(860, 350, contact_shadow(0, 0, 1560, 300, 0.75)))
 
-cutout("Phase12_Puncture_Car.png", 522.93, 468.86, 1310, 940, VERGE, MAT, at(-20, 290, CONE), JACK, BODY, SUSPENSION, BRAKE)
+cutout("Phase12_Puncture_Car.png", 522.93, 468.86, 1310, 940, VERGE, MAT, at(-20, 290, cone()), JACK, BODY, SUSPENSION, BRAKE)
 # The rear of the wheel arch, which the tyre tucks under. The margin keeps the body's shading off the cut.
 cutout("Phase12_Puncture_Car_Bonet.png", 723.6, 476.85, 330, 400, clip(at(690, 500, box(0, 0, 130, 210, WHITE)), cut(
     at(HUB[0] + 22, 240 + 58 * ZOOM, ellipse(0, 0, 78 * ZOOM, 84 * ZOOM, WHITE)), BODY)))
