@@ -104,7 +104,7 @@ _BASHFUL_GRIN = Pose(right=hand(35, 18, "point", aim=168, elbow=(52, -68), flip=
 _SCRATCHING = _BASHFUL_GRIN(right=hand(35, 14, "point", aim=178, elbow=(52, -70), flip=True))
 
 ALBERT_ANIMATIONS = SHARED | {
-    "Idle": clip(3),
+    "Idle": clip(3, {0.9: Pose(tilt=2, turn=-0.6, brows="raised", hips=(0, 1)), 2.1: Pose(tilt=1, turn=0, hips=(0, 1))}, move=0.9),
     "Popup_Lipsing_1": clip(1.8, {0.45: _TELLING, 0.85: _TELLING(right=PALM_FORWARD, tilt=1, nod=-0.3, brows="calm"),
                                   1.25: _TELLING(tilt=3, turn=0)}, talk=True, move=0.45),
     "Popup_Lipsing_2": clip(2, {0.5: _EARNEST, 1.2: _EARNEST(tilt=-3, turn=0.1, shrug=3, brows="raised")},

@@ -33,7 +33,7 @@ sprite("WellDone_Popup.png", 560, 300, move(0, 2, panel(540, 288, TEAL), waterma
 # Its left end lies under a round button.
 sprite("WellDone_Popup_ButtonTextPanel.png", 370, 88, panel(370, 88, GOLD, r=36, border=5, stitched=False))
 
-sprite("Exit_Popup.png", 480, 300, move(0, 6, panel(480, 256, GOLD, face=BERRY, border=8)),
+sprite("Exit_Popup.png", 480, 300, move(0, 6, panel(480, 256, GOLD, face=darken(BERRY, 0.2), border=8)),
        [glossy_heart(x, -116, size, colour) for x, size, colour in ((-44, 28, BLUSH), (44, 28, BLUSH), (0, 46, ROSE))])
 sprite("Exit_PopupBtn.png", 132, 80, pill_button(132, 80, TEAL, r=26))
 

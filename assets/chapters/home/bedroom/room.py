@@ -70,7 +70,7 @@ def _furniture():
         at(560, 238, daybed()), at(384, 641, chandelier()),
         at(32, 216, _bookcase()),
         at(1040, 206, cabinet(200, 420, CREAM, fronts=MINT), standing("womans-hat", -40, -412, 84), move(50, -420, gift(60, 46))),
-        at(500, 66, rug(560, 104, LILAC)), at(-56, 62, plant(220)))
+        at(520, 86, rug(600, 140, LILAC)), at(-56, 62, plant(220)))
 
 
 def bedroom(*things):

@@ -92,4 +92,6 @@ cutout("Ph1_Story2_CAR.png", *CAR, *CAR_SIZE, parked(convertible()))
 cutout("Ph1_Story2_papa.png", *within(CAR, CAR_SIZE, (214.56, 160.91)), 240, 170, parked(luggage(), HIM, windscreen()))
 cutout("Ph1_Story2_MOM.png", *MOTHER, *MOTHER_SIZE, parked(HER))
 cutout("Ph1_Story2_Mom_hand.png", *within(MOTHER, MOTHER_SIZE, (57.46, 16.54)), 70, 130, parked(ARM), anchor=(0.15, 0.15))
-picture("Ph1_Story2_popup.png", 190, 140, move(95, 57, speech_bubble(190, 114, -0.08)))
+# The tail is short and falls between the two heads.
+picture("Ph1_Story2_popup.png", 190, 140, shadowed(outlined(
+    rect(12, 14, 164, 86, WHITE, 28), polygon([(108, 98), (128, 98), (121, 112)], WHITE, 1), colour=BLUSH, width=3), dy=2, soft=2))

@@ -76,7 +76,7 @@ def street():
 
 def front_garden():
     return join(on_board(rect(150, 90, 640, 50, LEAF), polygon([(380, 140), (560, 140), (590, 90), (350, 90)], PEACH)),
-                at(170, 118, tree(470)), at(170, 122, fence(180, 64)), at(590, 122, fence(180, 64)),
+                at(226, 118, tree(440)), at(170, 122, fence(180, 64)), at(590, 122, fence(180, 64)),
                 (at(x, 122, block(-13, -80, 26, 80, CREAM, 3), circle(0, -88, 12, ball(CREAM))) for x in (362, 578)),
                 at(715, 106, bush(110)))
 

@@ -36,9 +36,10 @@ MAT = join(on_board(blur(4, _mat(0, 10, INK, 12, opacity=0.35)), _mat(0, 6, dark
            at(420, 118, move(0, 0, heart(0, 0, 90, AQUA), heart(0, 0, 66, "none", stroke=CREAM, stroke_width=3, stroke_dasharray="7 6"), scale=(1, 0.55))))
 
 # Seen from this close, the lay-by's kerb and hedge rise and hide the fence behind them.
-VERGE = join((at(x, 452, bush(w, green)) for x, w, green in ((150, 330, PINE), (-50, 380, LEAF))),
+VERGE = join(on_board(rect(BOARD_LEFT - 10, 440, 420, 90, darken(PINE, 0.25))),
+             (at(x, 452, bush(w, green)) for x, w, green in ((150, 330, PINE), (-50, 380, LEAF))),
              asphalt(440), (at(x, 462, block(0, 0, 158, 38, lighten(STONE, 0.3), 8)) for x in range(-150, 400, 160)),
-             at(860, 350, contact_shadow(0, 0, 1560, 300, 0.75)))
+             at(860, 350, contact_shadow(0, 0, 1560, 300, 0.75)), at(510, 250, contact_shadow(0, 0, 480, 50, 0.7)))
 
 cutout("Phase12_Puncture_Car.png", 522.93, 468.86, 1310, 940, VERGE, MAT, at(-20, 290, cone()), JACK, BODY, SUSPENSION, BRAKE)
 # The rear of the wheel arch, which the tyre tucks under. The margin keeps the body's shading off the cut.
