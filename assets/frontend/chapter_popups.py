@@ -33,7 +33,11 @@ sprite("WellDone_Popup.png", 560, 300, move(0, 2, panel(540, 288, TEAL), waterma
 # Its left end lies under a round button.
 sprite("WellDone_Popup_ButtonTextPanel.png", 370, 88, panel(370, 88, GOLD, r=36, border=5, stitched=False))
 
-sprite("Exit_Popup.png", 480, 300, move(0, 6, panel(480, 256, GOLD, face=darken(BERRY, 0.2), border=8)),
+sprite("Exit_Popup.png", 480, 300, move(0, 6, panel(480, 256, GOLD, border=8, stitched=False),
+                                        # Dark, for the question is lettered in white.
+                                        box(0, -2, 448, 222, linear(BERRY, darken(BERRY, 0.25)), 25),
+                                        box(0, -2, 432, 206, "none", 18, stroke=ROSE, stroke_width=2, stroke_dasharray="7 7"),
+                                        glossy_heart(0, 54, 54, ROSE), stroke("M1 40L-5 50L5 58L-1 68L0 78", darken(BERRY, 0.2), 3)),
        [glossy_heart(x, -116, size, colour) for x, size, colour in ((-44, 28, BLUSH), (44, 28, BLUSH), (0, 46, ROSE))])
 sprite("Exit_PopupBtn.png", 132, 80, pill_button(132, 80, TEAL, r=26))
 

@@ -94,4 +94,4 @@ cutout("Ph1_Story2_MOM.png", *MOTHER, *MOTHER_SIZE, parked(HER))
 cutout("Ph1_Story2_Mom_hand.png", *within(MOTHER, MOTHER_SIZE, (57.46, 16.54)), 70, 130, parked(ARM), anchor=(0.15, 0.15))
 # The tail is short and falls between the two heads.
 picture("Ph1_Story2_popup.png", 190, 140, shadowed(outlined(
-    rect(12, 14, 164, 86, WHITE, 28), polygon([(108, 98), (128, 98), (121, 112)], WHITE, 1), colour=BLUSH, width=3), dy=2, soft=2))
+    rect(12, 20, 164, 84, WHITE, 26), polygon([(86, 102), (104, 102), (96, 116)], WHITE, 1), colour=BLUSH, width=3), dy=2, soft=2))

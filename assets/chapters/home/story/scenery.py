@@ -66,7 +66,8 @@ def campus():
 
 
 def street():
-    return join(sky(), at(BOARD_LEFT, 380, hills(WIDTH, 170, lighten(LEAF, 0.3), seed=3)),
+    return join(rect(0, 0, WIDTH, HEIGHT, linear("#5fbcef", SKY, lighten(SKY, 0.8))), at(640, 625, cloud(150)), at(270, 640, cloud(110), flip=True),
+                at(BOARD_LEFT, 380, hills(WIDTH, 170, lighten(LEAF, 0.3), seed=3)),
                 rect(0, HEIGHT - 400, WIDTH, 400, lighten(LEAF, 0.15)),
                 at(290, 365, house(280, 180, MINT, PLUM, ROSE), scale=0.62), at(660, 385, house(280, 180, BUTTER), scale=0.56),
                 at(490, 360, tree(190, BLUSH, WHITE)), (at(x, 318, bush(110, PINE, None)) for x in range(120, 860, 74)),
