@@ -4,7 +4,8 @@ import math
 
 from chapters.dinner.common.fuse_box import conduit
 from chapters.dinner.door_bell.hall import coat_rack, hall_shell
-from characters import ALBERT
+from characters import ALBERT, MARIA, Figure, portrait
+from characters.gestures import HAPPY, PLEASED
 from kit import *
 from shared.blowing import blowing
 
@@ -12,20 +13,41 @@ WICK = (548, 570)
 DARK = darken(NIGHT, 0.55)
 SKIN, SLEEVE = ALBERT.colouring.skin, "#0f93ba"
 
+
 def umbrella(colour):
     return join(stroke("M0-150V-196a13 13 0 0 0-26 0", WALNUT, 7), polygon([(0, -160), (17, -140), (6, 0), (-6, 0), (-17, -140)], rounded(colour), 2))
 
 
+def sleeping_cat():
+    fur, stripe = mix(OAK, CORAL, 0.3), mix(WALNUT, CORAL, 0.35)
+    return join(contact_shadow(0, 0, 130, 14), solid(path("M-40 0C-50-62 56-68 56-16Q56 0 40 0Z", soft(fur)), depth=4),
+                (stroke(f"M{x} {y}q6 7 4 16", stripe, 4) for x, y in ((2, -47), (17, -47), (32, -42))),
+                stroke("M50-10Q50 4 4-2", stripe, 12), stroke("M10-1.5L2-2", CREAM, 12), ellipse(-46, -3, 13, 6, CREAM),
+                move(-30, -22, mirrored(polygon([(7, -16), (21, -28), (22, -8)], fur, 2), polygon([(13, -16), (19, -22), (20, -12)], BLUSH)),
+                     ellipse(0, 0, 26, 20, ball(fur)), ellipse(0, 9, 12, 8, CREAM), heart(0, 5, 6, ROSE),
+                     mirrored(stroke("M6-2q5 5 11 0", INK, 2), stroke("M13 8l17-1M13 11l15 4", CREAM, 1.2)), rotate=-10))
+
+
 BENCH = join(table(250, 104, CREAM), shadowed(block(-116, -132, 232, 30, ROSE, 14), dy=2, soft=2), move(-62, -160, cushion(84, GOLD), rotate=-8),
+             move(52, -128, sleeping_cat()),
              standing("womans-boot", -40, 2, 70), standing("running-shoe", 44, 6, 70))
-UMBRELLAS = join(contact_shadow(0, 0, 110), move(-6, -14, umbrella(BERRY), rotate=-7), move(10, -6, umbrella(LILAC), rotate=9, flip=True),
+UMBRELLAS = join(contact_shadow(0, 0, 110), move(-2, -14, umbrella(BERRY), rotate=-7), move(0, -6, umbrella(LILAC), rotate=7, flip=True),
                  solid(rect(-34, -104, 68, 104, rounded(GOLD), 10), depth=4), heart(0, -52, 28, CREAM))
 
+
+
+def photo(who, pose, colour, mount):
+    return framed(84, 100, box(0, 0, 84, 100, mount), portrait(Figure(who, pose), 0, 2, 54), colour=colour)
+
+
+# The wall stays plain behind the flame and behind the black word that the game writes to the right of it.
 background("CandleBurning_BG.png", hall_shell(70), conduit(*to_canvas(872, 630), 140),
-           at(40, 540, coat_rack(), scale=1.3), at(-128, 736, bunting(420, 34)), at(0, 40, BENCH), at(670, 40, UMBRELLAS, scale=0.9),
-           at(286, 500, framed(110, 84, view(110, 84, "day"))), at(404, 452, framed(62, 78, prop("tulip", 0, 0, 44), colour=ROSE)),
+           at(300, 500, window(190, 290, view(190, 290, "night"), panes=(2, 3), arched=True), standing("potted-plant", -34, 150, 74)),
+           at(300, 700, curtains(310, 400, ROSE)), at(-128, 736, bunting(262, 26)), at(470, 736, bunting(390, 24)), at(886, 736, bunting(266, 24)),
+           at(-52, 572, photo(MARIA, HAPPY(tilt=5), GOLD, MINT)), at(66, 590, photo(ALBERT, PLEASED, TEAL, BLUSH)),
+           at(6, 452, coat_rack(), scale=1.1), at(430, 26, rug(620, 56, BERRY)), at(0, 40, BENCH), at(670, 40, UMBRELLAS, scale=0.9),
            at(1078, 600, framed(96, 126, prop("rose", 0, 0, 70), colour=ROSE, oval=True)),
-           at(930, 20, drawers(400, 272, OAK, 3, 2), move(150, -272, vase_of("tulip", 170))), room_light(0.22))
+           at(930, 20, drawers(400, 272, CREAM, 3, 2, fronts=AQUA), move(150, -272, vase_of("tulip", 170))), room_light(0.22))
 
 
 def gloom(name, *stops):

@@ -7,7 +7,7 @@ ZOOM = 1 / 0.52
 FEET_FAR, FEET_NEAR = to_canvas(525, 235), (543, -51)
 
 # The edge of this view runs through Maria, so here she keeps behind a net curtain.
-NET = fade(0.94, rect(-110, -120, 220, 240, hearts(lighten(BUTTER, 0.55), WHITE, 22)),
+NET = join(rect(-110, -120, 220, 240, hearts(lighten(BUTTER, 0.55), WHITE, 22)),
            (rect(x, -120, 16, 240, linear((PEACH, 0.5), (WHITE, 0.1), (PEACH, 0.2), angle=90)) for x in range(-112, 112, 16)))
 
 background("RTb_Outside_ZoomBg.png", at(*FEET_NEAR, move(

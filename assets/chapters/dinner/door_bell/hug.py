@@ -27,6 +27,6 @@ skeleton("Hug", {
                                      1.6: Pose(right=ON_HEART, eyes="open", tilt=-6)}, talk=True)},
     "B_Lipsing": {"boy": clip(2.6, {0.5: Pose(right=PALM_LOW, eyes="open", brows="raised", tilt=0),
                                     1.6: Pose(right=ON_HEART, tilt=6)}, talk=True)},
-    "Hug": {"boy": clip(4, {0.7: HIS_EMBRACE, 1.4: HIS_EMBRACE | BLISS(tilt=7), 2.9: HIS_EMBRACE}, move=0.7),
-            "girl": clip(4, {0.7: HER_EMBRACE, 1.4: HER_EMBRACE | BLISS | FOOT_POPPED(emote="hearts"), 2.9: HER_EMBRACE}, move=0.7)},
+    "Hug": {"boy": clip(4, {0.7: HIS_EMBRACE, 1.4: HIS_EMBRACE | BLISS(tilt=7, emote="hearts"), 2.9: HIS_EMBRACE}, move=0.7),
+            "girl": clip(4, {0.7: HER_EMBRACE, 1.4: HER_EMBRACE | BLISS | FOOT_POPPED, 2.9: HER_EMBRACE}, move=0.7)},
 })

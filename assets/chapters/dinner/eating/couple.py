@@ -1,7 +1,10 @@
 """The two at dinner: one skeleton with the table in all its cloths, their plates and every forkful."""
 
+import math
+
 from chapters.dinner.menu.dishes import BITES
 from chapters.dinner.table import setting
+from chapters.proposal.duets import swell, wave
 from characters import *
 from characters.gestures import *
 from kit import move, outlined, shadowed, sprite
@@ -35,12 +38,13 @@ _HOLDS = {
     "girl": {"glass": _arm((682, 402), (716, 452), 70), "lifted": _arm((662, 498), (708, 448), 110), "toast": _arm((562, 580), None, 110),
              "sip": _arm((678, 528), (698, 452), 200), "fork": _arm((808, 402), (828, 448), -70), "bite": _arm((826, 544), (836, 456), -125)},
 }
+_FEET_TUCKED = Pose(left_leg=foot(-104, 36, knee=(-106, 176)), right_leg=foot(-58, 36, knee=(-68, 164)))  # out of sight behind the cloth
 _FORKFUL = Pose(at=(-50, 16))
 
 
 def _seated(who, name, x, y, **more):
     holds = _HOLDS[name]
-    return Figure(who, SIT(left=holds["glass"], right=holds["fork"], turn=-0.7, gaze="left", blush=0.5), at=_place(x, y), **more)
+    return Figure(who, SIT(left=holds["glass"], right=holds["fork"], turn=-0.7, gaze="left", blush=0.5) | _FEET_TUCKED, at=_place(x, y), **more)
 
 
 def _tableware(name):
@@ -51,7 +55,7 @@ def _tableware(name):
 
 
 _CAST = {
-    **{f"{name}_chair": _still(move(0, 0, setting.dining_chair(), scale=(1.3, 1)), (-110, -440, 110, -200), x, 160)
+    **{f"{name}_chair": _still(move(0, 0, setting.dining_chair(), scale=(1.2, 1)), (-140, -440, 140, 24), x, 160)
        for name, x in (("boy", 268), ("girl", 772))},
     "boy": _seated(ALBERT, "boy", 272, 146, mirrored=True),
     "girl": _seated(MARIA, "girl", 768, 190),
@@ -65,19 +69,35 @@ _CAST = {
 
 
 def _holding(name, hold, pose=Pose()):
-    return pose(**{"right" if hold == "bite" else "left": _HOLDS[name][hold]})
+    return pose(left=_HOLDS[name][hold])
 
 
 def _both(act):
     return {name: act(name) for name in _HOLDS}
 
 
+def _forking(name, height):
+    """The arm with the fork `height` (0 to 1) of the way from the plate to the mouth, passing in front of the chest."""
+    low, high = _HOLDS[name]["fork"], _HOLDS[name]["bite"]
+
+    def between(a, b):
+        return a + (b - a) * height
+
+    x, y = map(between, low.wrist, high.wrist)
+    inwards = 1 if name == "boy" else -1
+    return Pose(right=low._replace(wrist=(x + inwards * 34 * math.sin(math.pi * height), y), aim=between(low.aim, high.aim),
+                                   elbow=tuple(map(between, low.elbow, high.elbow))))
+
+
 def _eating(name):
-    raised, chewing = _holding(name, "bite", Pose(turn=-0.1, gaze="ahead")), Pose(eyes="happy", blush=0.8)
+    def pose(time):
+        height = swell(time, 0, 1.9, 0.7)
+        face = (Pose(mouth="ah" if time > 0.3 else "smile", gaze="ahead") if time < 1 else Pose(mouth="kiss", eyes="closed") if time < 1.5
+                else Pose(mouth="soft" if wave(time, 0.6) > 0 else "kiss", eyes="happy", blush=0.8) if time < 3.1 else Pose())
+        return _forking(name, height) | face(turn=-0.7 + 0.6 * height, tilt=3 * wave(time, 1.2) * swell(time, 1.4, 3.4, 0.4))
+
     eaten = clip(3.4, {1: _FORKFUL, 1.2: _FORKFUL(scale=0), 3: _FORKFUL(scale=0)})
-    return {name: clip(3.4, {0.7: raised(mouth="ah"), 1.2: raised(mouth="kiss", eyes="closed"),
-                             **alternate(1.7, 2.9, 0.3, chewing(mouth="soft", tilt=3), chewing(mouth="kiss", tilt=-2))}, move=0.6),
-            **{f"{name.title()}_Use/{bite}": eaten for bite in BITES}}
+    return {name: flow(3.4, pose, 15), **{f"{name.title()}_Use/{bite}": eaten for bite in BITES}}
 
 
 def _toast(name):

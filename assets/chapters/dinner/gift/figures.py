@@ -23,17 +23,17 @@ def _with_presents(figure):
             "New_folder/1": Prop(Drawing(_BOUQUET, (-64, -126, 64, 36)), held=("figure", "right"))}
 
 
-def _offering(feet, gift, flowers):
-    """Both hands out, their wrists on board points."""
-    left, right = ((x - feet[0], y - feet[1]) for x, y in (gift, flowers))
-    return SIDEWAYS(lean=7, left=reach(*left, "offer", aim=90, flip=True), right=reach(*right, "hold", aim=-90, layer="over"))
+def _offering(feet, gift, flowers, elbow):
+    """Both hands out. The wrists, and the elbow of the arm that crosses the body, are on board points."""
+    left, right, elbow = ((x - feet[0], y - feet[1]) for x, y in (gift, flowers, elbow))
+    return SIDEWAYS(lean=7, left=reach(*left, "offer", aim=90, flip=True), right=reach(*right, "hold", aim=-90, elbow=elbow, layer="over"))
 
 
 _LADEN = Pose(left=hand(84, -104, "offer", aim=90, elbow=(52, -86), flip=True), right=hand(52, -108, "hold", aim=-80, elbow=(84, -70)))
 _FACING = Pose(turn=-0.8, gaze="left")
 _IDLES = {"Idle": clip(2.4), "Idle_EB": clip(3, {0.9: Pose(tilt=3), 2.2: Pose(tilt=3)}, blinks=(0.5, 2), move=0.9), "Gift_Idle": clip(2.4, _LADEN)}
 
-_GIVING = _offering((779.56, 162.36), (650, 404), (640, 500)) | PLEASED
+_GIVING = _offering((779.56, 162.36), (656, 506), (646, 394), (728, 432)) | PLEASED
 skeleton("Cross_Boy_1", _with_presents(Figure(ALBERT, _FACING(nod=-0.3, right=IN_POCKET), at=(-26, -50), scale=0.8)), _IDLES | {
     "Give_gift": clip(2.2, {0: _LADEN, 0.5: _LADEN | PLEASED, 1.6: _GIVING, 2.2: _GIVING}, talk=(1, 2.2), move=1),
     "Lipsing_1": clip(2.6, {0: Pose(left=PALM_UP, lean=3), 0.7: EXPLAINING(right=ON_HEART), 1.6: EXPLAINING(left=PALM_LOW, tilt=3), 2.6: Pose()},
@@ -41,7 +41,7 @@ skeleton("Cross_Boy_1", _with_presents(Figure(ALBERT, _FACING(nod=-0.3, right=IN
     "Happy": clip(2.4, {0.5: HAPPY(right=BEHIND_HEAD, tilt=6)}, move=0.5),
 }, density=1.25)
 
-_TAKING = _offering((463.08, 100.47), (608, 404), (598, 500)) | AMAZED
+_TAKING = _offering((463.08, 100.47), (614, 506), (604, 394), (532, 416)) | AMAZED
 _TOUCHED = AMAZED(both=ON_CHEEK, shrug=4, emote="hearts")
 _GLAD = _LADEN | HAPPY(emote="hearts")
 _SMELLING = _LADEN(right=hand(48, -62, "hold", aim=-100, elbow=(78, -76)), eyes="closed", turn=0.6, nod=-0.6, tilt=-8, blush=0.9)

@@ -4,16 +4,22 @@ from kit import *
 
 
 def _platter(colour):
-    return join(contact_shadow(0, 46, 150, 30), ellipse(0, 37, 70, 22, darken(colour, 0.2)), ellipse(0, 33, 72, 22, WHITE),
-                ellipse(0, 33, 69, 20, colour), ellipse(0, 33, 54, 14, lighten(colour, 0.8)))
+    return join(contact_shadow(0, 49, 154, 28, 0.5), ellipse(0, 38, 74, 23, darken(colour, 0.3)), ellipse(0, 34, 76, 23, GOLD),
+                ellipse(0, 34, 73, 21, colour), ellipse(0, 34, 59, 15, lighten(colour, 0.8)))
 
 
 def _served(name, size=98, **more):
-    return prop(name, 0, 46 - 0.46 * size, size, **more)
+    size = min(1.16 * size, 118)
+    return prop(name, 0, 49 - 0.46 * size, size, **more)
 
 
 def _three(name, size=62, **more):
-    return join(shadowed(prop(name, x, y, size, **more), dy=2, soft=1.2) for x, y in ((0, -4), (-27, 19), (27, 20)))
+    return join(shadowed(prop(name, x, y, 1.22 * size, **more), dy=2, soft=1.2) for x, y in ((0, -20), (-30, 13), (30, 14)))
+
+
+def _heaped(*food):
+    """Grown about the middle of the platter until it fills it."""
+    return move(0, 40, move(0, -40, food), scale=1.14)
 
 
 def _morsel(name, **more):
@@ -51,20 +57,20 @@ STARTERS = (
     (_three("fried-shrimp", 58), _morsel("fried-shrimp")),
     (_served("french-fries"), _FRIES),
     (_served("falafel", 108), _FALAFEL),
-    (prop("grapes", -26, 2, 66) + prop("cheese-wedge", 16, 14, 74), _morsel("cheese-wedge")),
+    (_heaped(prop("grapes", -26, 2, 66), prop("cheese-wedge", 16, 14, 74)), _morsel("cheese-wedge")),
     (_three("pretzel", 58), _morsel("pretzel")),
     (_served("sushi", 90), _morsel("sushi")),
     (_three("croissant", 60, rotate=20), _morsel("croissant")),
 )
 MAINS = (
-    (move(0, 16, _noodles(108, 52, BUTTER, 46), move(0, -16, _SAUCE)), _noodles(54, 38, BUTTER, 14) + move(0, -8, _SAUCE, scale=0.55)),
-    (prop("pizza", -20, 4, 88, rotate=-16) + prop("pizza", 22, 10, 84, rotate=12), _morsel("pizza")),
+    (move(0, 6, _noodles(100, 54, BUTTER, 52), move(0, -18, _SAUCE), scale=1.16), _noodles(54, 38, BUTTER, 14) + move(0, -8, _SAUCE, scale=0.55)),
+    (_heaped(prop("pizza", -20, 0, 88, rotate=-16), prop("pizza", 22, 4, 84, rotate=12)), _morsel("pizza")),
     (_served("hamburger", 92), _morsel("hamburger")),
     (_served("curry-rice", 112), _heap(WHITE, circle(0, 0, 8, OAK), _CARROT)),
-    (prop("broccoli", -36, 14, 52) + prop("poultry-leg", 10, 4, 90, rotate=-20), _morsel("poultry-leg")),
+    (_heaped(prop("broccoli", -36, 14, 52), prop("poultry-leg", 10, 4, 90, rotate=-20)), _morsel("poultry-leg")),
     (_served("steaming-bowl", 106), _noodles(54, 38, GOLD, 14) + move(4, -8, _PEA)),
-    (prop("taco", -18, 0, 80) + prop("taco", 20, 12, 80), _morsel("taco")),
-    (prop("lobster", -6, 10, 104, rotate=-62) + prop("lemon", 42, 28, 36), _morsel("lobster", rotate=-40)),
+    (_heaped(prop("taco", -18, 0, 80), prop("taco", 20, 12, 80)), _morsel("taco")),
+    (_heaped(prop("leafy-green", 22, 4, 66, rotate=20), prop("lobster", -2, 10, 104, rotate=-62), prop("lemon", 42, 28, 36)), _morsel("lobster", rotate=-40)),
     (_served("sandwich", 100), _morsel("sandwich")),
     (_served("stuffed-flatbread", 92), _morsel("stuffed-flatbread")),
 )
@@ -92,9 +98,9 @@ _COASTER = contact_shadow(0, 62, 110, 22) + ellipse(0, 58, 47, 13, darken(GOLD))
 
 # Each course's ten dishes, about their centres.
 COURSES = (
-    [_platter(MINT) + dish for dish, _ in STARTERS],
+    [_platter(mix(MINT, LEAF)) + dish for dish, _ in STARTERS],
     [_platter(AQUA) + dish for dish, _ in MAINS],
-    [_platter(BLUSH) + dish for dish in DESSERTS],
+    [_platter(mix(BLUSH, ROSE)) + dish for dish in DESSERTS],
     [_COASTER + drink for drink in DRINKS],
 )
 BITES = {f"Ph17_CookingFoodCut_{course}_{n}": bite

@@ -22,11 +22,23 @@ def _fridge():
                 move(10, -214, shadowed(box(0, 0, 76, 88, WHITE, 3), dy=2, soft=1), glossy_heart(0, 4, 44), knob(0, -38, TEAL), rotate=6))
 
 
+def _chopping_board():
+    return join(shadowed(polygon([(-30, -12), (38, -12), (30, 20), (-44, 20)], soft(WALNUT), 5), dy=3, soft=1.2),
+                standing("bell-pepper", 14, 4, 50), standing("tomato", -16, 16, 38))
+
+
+def _utensils():
+    return join(contact_shadow(0, 0, 70), move(-6, -30, line(0, 0, 0, -46, OAK, 6), ellipse(0, -56, 11, 16, soft(OAK)), rotate=-14),
+                move(6, -30, line(0, 0, 0, -40, SLATE, 5), (ellipse(0, -58, w, 21, "none", stroke=SLATE, stroke_width=2) for w in (4, 12)), rotate=12),
+                solid(rect(-23, -52, 46, 52, rounded(CORAL), 9), depth=3), heart(0, -26, 20, CREAM))
+
+
 def _counter():
     """A whole scene: the top lies between y = 322 and 430."""
     return join(at(380, 70, contact_shadow(0, 0, 1000, 70), block(-420, -240, 840, 240, CREAM, 8),
                    (inset(x, -196, 184, 172, AQUA) for x in spread(-400, 216, 4)), rect(-420, -232, 840, 26, linear((INK, 0.28), (INK, 0)))),
                 on_board(polygon([(-10, 426), (770, 426), (820, 322), (-60, 322)], linear(lighten(OAK, 0.45), lighten(OAK, 0.2)), 5)),
+                at(6, 392, _chopping_board()), at(752, 384, _utensils()),
                 at(380, 322, block(-446, 0, 892, 26, OAK, 8)),
                 (at(x, 358, ellipse(0, 2, 78, 28, INK, opacity=0.12), ellipse(0, 0, 78, 28, gingham(WHITE, colour, 14)))
                  + at(x, 296, shadowed(box(0, 0, 112, 36, WHITE, 12), dy=3, soft=2), text(words, 0, 0, 21, darken(colour, 0.15)))
@@ -46,7 +58,7 @@ background("P11_Cooking_BG.png",
 for course, dishes in enumerate(COURSES):
     for n, dish in enumerate(dishes):
         sprite(f"P11_Cooking_Use_{course}_{n}.png", 156, 148 if course == 3 else 128, dish)
-        sprite(f"P11_Cooking_Thumb_{course}_{n}.png", 96, 92, move(0, -2, dish, scale=0.6 if course == 3 else 0.65))
+        sprite(f"P11_Cooking_Thumb_{course}_{n}.png", 96, 92, move(0, -2, dish, scale=0.58))
 
 sprite("Ph17_FoodPanel.png", 800, 140, panel(800, 150, border=6, stitched=False))
 sprite("P11_Cooking_PanelBtn.png", 100, 110, move(0, 0, card(104, 112, colour=LILAC)))

@@ -19,7 +19,7 @@ background("Ph17_TD_BG.png",
            at(122, 620, _sconce()), at(924, 620, _sconce()),
            at(-24, 572, framed(130, 104, move(0, 0, view(130, 104, "dusk")))), at(1072, 560, framed(92, 116, prop("rose", 0, 0, 72), oval=True)),
            at(-24, 196, cabinet(210, 200, CREAM, fronts=MINT), standing("teapot", -46, -198, 70), move(46, -200, vase_of("tulip", 96))),
-           at(1076, 176, plant(290, TEAL)), at(523, 104, rug(1040, 210, mix(PLUM, LILAC, 0.35))), at(523, 92, contact_shadow(0, 0, 900, 160)),
+           at(1076, 176, plant(290, TEAL)), at(523, 104, rug(1040, 210, mix(PLUM, LILAC, 0.35))), at(523, 92, contact_shadow(0, -10, 900, 170, 0.5)),
            room_light(0.34))
 
 for n, (cloth, pot, plate) in enumerate(zip(CLOTHS, FLOWER_POTS, PLATES), 1):
@@ -28,11 +28,11 @@ for n, (cloth, pot, plate) in enumerate(zip(CLOTHS, FLOWER_POTS, PLATES), 1):
     sprite(f"Ph17_TD_UseItem_3_{n}.png", 110, 144, candles(n - 1))
     sprite(f"Ph17_TD_UseItem_4_{n}.png", 140, 64, laid_plate(n - 1))
 
-    for category, art in ((1, move(0, -24, tablecloth(*cloth), scale=(0.13, 0.18))), (2, move(0, 0, pot, scale=0.53)),
+    for category, art in ((1, move(0, -22, tablecloth(*cloth), scale=(0.135, 0.2))), (2, move(0, 0, pot, scale=0.53)),
                           (4, shadowed(move(0, 0, plate, scale=0.76), dy=2, soft=1.5))):
-        sprite(f"Ph17_TD_PanelItem_{category}_{n}.png", 128, 114, card(128, 114, art, colour=SKY if category == 4 else PEACH))
+        sprite(f"Ph17_TD_PanelItem_{category}_{n}.png", 128, 114, card(128, 114, art, colour=lighten(SKY if category == 4 else PEACH, 0.5)))
     # The game raises the candles' buttons by 15, which leaves room for their flames.
-    sprite(f"Ph17_TD_PanelItem_3_{n}.png", 128, 144, move(0, 15, card(128, 114, colour=mix(LILAC, PLUM, 0.6))),
+    sprite(f"Ph17_TD_PanelItem_3_{n}.png", 128, 144, move(0, 15, card(128, 114, colour=LILAC)),
            move(0, (0, 0, -4, -2, 10)[n - 1], candles(n - 1, lit=True), scale=0.86))
 
 for n, (height, lean) in enumerate(((22, 0), (25, 7), (20, -6)), 1):
@@ -51,7 +51,7 @@ _BOTTLE = join(contact_shadow(0, 52, 44), path("M-15 50V-4Q-15-16-5-26V-50H5V-26
 _STANDING_GLASS = contact_shadow(0, 43, 40, 10) + move(0, 24, GLASS)
 
 for n, (w, h, art) in enumerate((
-    (560, 110, (shadowed(line(x, y - 20, x, y, GOLD, 2), glossy_heart(x, y + 10, 30), dy=2, soft=1.5)
+    (560, 110, (shadowed(line(x, y - 12, x, y + 16, GOLD, 2), glossy_heart(x, y + 26, 30), dy=2, soft=1.5)
                 for x, y in ((-210, 4), (58, 4)))),
     (160, 88, move(-4, 8, CANDLE_TRAY)),
     (110, 56, _petals((32, -14), (46, 2), (-30, -16))),

@@ -1,12 +1,13 @@
 """What the dining table can be laid with. The dinner shows the same table, lower on the screen."""
 
+import itertools
 import math
 
 from kit import *
 
 TABLE_TOP = (523, 402)
 CANDLES_AT = (510, 431)
-_HALF_WIDTH, _HALF_DEPTH, _DROP = 358, 74, 268
+_HALF_WIDTH, _HALF_DEPTH, _HEIGHT, _DROP = 358, 74, 280, 132
 
 
 def _rim(degrees, down=0, flare=0):
@@ -28,25 +29,56 @@ def _swags(paint, trim):
         yield path(f"{edge}V0H{ax:.0f}Z", paint) + stroke(edge, trim, 5)
 
 
-def tablecloth(skirt, top, trim):
+def _skirt(paint, trim):
+    """Gathered, and edged with lace."""
+    def along(down, first=97, last=263):
+        return curve(_rim(angle, down, _DROP / 18 - 5) for angle in spread(first, last, 41))
+
+    gathers = (polygon([_rim(angle), *(_rim(angle + side, _DROP + 9, _DROP / 18) for side in (-1.5, 1.5))], tone, opacity=0.15)
+               for angle, tone in zip(spread(99, 261, 37), itertools.cycle((INK, WHITE))))
+    return join(stroke(along(_DROP + 5), trim, 21, stroke_dasharray="0 18"), stroke(along(_DROP + 5), darken(trim, 0.25), 13, stroke_dasharray="0 18"),
+                stroke(along(_DROP + 5), trim, 10, stroke_dasharray="0 18"), _fall(_DROP, paint),
+                clip(_fall(_DROP, WHITE), blur(1.2, gathers), stroke(along(_DROP - 12, 90, 270), trim, 3, stroke_dasharray="1 9")))
+
+
+def _leg():
+    """Turned, and standing on its origin."""
+    return join(contact_shadow(0, -2, 90, 22, 0.5), path("M-8-22C-10-60-25-84-24-112Q-22-130-13-136V-200H13V-136Q22-130 24-112C25-84 10-60 8-22Z", rounded(CREAM)),
+                (stroke(f"M{x / 3:.1f}-40L{x}-108", darken(CREAM, 0.14), 2.5) for x in (-12, 0, 12)),
+                rect(-13, -30, 26, 8, rounded(GOLD), 4), ellipse(0, -11, 14, 12, ball(GOLD)),
+                rect(-25, -150, 50, 60, linear((INK, 0.3), (INK, 0)), 20))
+
+
+def _posy(trim):
+    return shadowed(mirrored(path("M0 4Q4 30 12 56L17 47L26 51Q14 28 6 2Z", trim), move(8, 0, leaf(34, PINE, 0.4), rotate=70), move(6, 4, leaf(30, LEAF, 0.4), rotate=125),
+                             flower(19, 2, 9, WHITE)), rose_head(15, ROSE), dy=2, soft=1.5)
+
+
+def _lace_mat(colour):
+    """Plain, so that whatever is laid on it stands out."""
+    def ring(size):
+        return curve(((size * x, (size - 0.03) * y) for x, y in map(_rim, range(0, 360, 6))), closed=True)
+
+    return join(stroke(ring(0.91), CREAM, 11, stroke_dasharray="0 10"),
+                path(ring(0.9), radial(lighten(colour, 0.3), colour), stroke=CREAM, stroke_width=4))
+
+
+def tablecloth(skirt, top, mat, trim):
     """The whole table under a cloth of two paints, by the middle of its top."""
     outline = curve((_rim(angle) for angle in range(0, 360, 6)), closed=True)
-    folds = (polygon([_rim(angle), _rim(angle - 2.6, _DROP + 9, 15), _rim(angle + 2.6, _DROP + 9, 15)], INK, opacity=0.13)
-             for angle in spread(103, 257, 13))
     shade = box(0, 170, 760, 400, linear((INK, 0.26), (INK, 0, 0.22), (INK, 0, 0.6), (INK, 0.34), angle=90))
-    return join((circle(*_rim(angle, _DROP + 4, 9), 9, trim) for angle in spread(96, 264, 62)),
-                _fall(_DROP, skirt), clip(_fall(_DROP, WHITE), blur(2, folds)),
+    return join(mirrored(move(120, _HEIGHT - 14, tinted(INK, 0.3, _leg()), scale=0.85), move(264, _HEIGHT + 48, _leg())), _skirt(skirt, trim),
                 shadowed(_swags(top, trim), dy=6, soft=4), clip(_fall(_DROP, WHITE), shade),
-                path(outline, top), path(outline, radial((WHITE, 0.34), (WHITE, 0.12), r=0.6)),
-                stroke(outline, trim, 4), (move(*_rim(angle, 22), bow(40, trim)) for angle in (128, 163, 197, 232)))
+                path(outline, top), path(outline, WHITE, opacity=0.14), stroke(outline, trim, 4), _lace_mat(mat),
+                (move(*_rim(angle, 22), _posy(trim)) for angle in (128, 163, 197, 232)))
 
 
 CLOTHS = (
-    (darken(CREAM, 0.04), dots(SKY, lighten(SKY, 0.5), 30), WHITE),
-    (darken(RED, 0.1), hearts(BERRY, ROSE, 60), GOLD),
-    (TEAL, gingham(MINT, TEAL, 36), WHITE),
-    (stripes(PLUM, lighten(PLUM, 0.14), 44), scattered(LILAC, star(0, 0, 8, BUTTER), 64), GOLD),
-    (dots(BUTTER, WHITE, 44), scattered(LEAF, flower(0, 0, 8, WHITE), 58), BUTTER),
+    (CREAM, dots(SKY, lighten(SKY, 0.6), 30), mix(SKY, TEAL, 0.2), WHITE),
+    (CREAM, hearts(mix(BERRY, RED), BLUSH, 44), mix(ROSE, BLUSH, 0.4), GOLD),
+    (mix(AQUA, MINT, 0.4), gingham(WHITE, TEAL, 36), AQUA, WHITE),
+    (lighten(LILAC, 0.25), scattered(lighten(PLUM, 0.12), star(0, 0, 7, BUTTER), 48), LILAC, GOLD),
+    (dots(BUTTER, WHITE, 44), scattered(LEAF, flower(0, 0, 8, WHITE), 58), mix(LEAF, MINT), BUTTER),
 )
 
 

@@ -136,6 +136,7 @@ CAR_PARK = join(
         (10, 738, 44, BLUSH, WHITE), (1122, 280, 56, BLUSH, WHITE), (1120, 520, 54, LEAF, None), (1134, 740, 58, PINE, None),
         (1128, 622, 36, BLUSH, WHITE), (506, 14, 46, LEAF, RED), (660, 6, 42, BLUSH, WHITE))),
     at(*FOUNTAIN, _fountain()), at(330, 8, _barrier()),
-    (at(x, y, from_above(model, colour, 68, 146), rotate=-90) for x, y, model, colour in PARKED))
+    (at(x, y, from_above(model, colour, 68, 146), rotate=-90) for x, y, model, colour in PARKED),
+    rect(0, 0, WIDTH, HEIGHT, linear((GOLD, 0.16), (CORAL, 0.08), (PLUM, 0.22), angle=120)))  # the sun is low
 
 background("P13_BG.png", CAR_PARK)

@@ -1,7 +1,7 @@
 """Albert's car, what shows him the way through the car park, and his horn."""
 
 from chapters.journey.cars import TYRE, brake_glow, from_above, from_the_side, headlight_beams
-from chapters.journey.parking.car_park import ASPHALT, CAR_PARK
+from chapters.journey.parking.car_park import ASPHALT, CAR_PARK, KERB
 from kit import *
 
 sprite("P13_PlayerCar.png", 70, 150, from_above())
@@ -32,11 +32,11 @@ TRACE = join(on_board(stroke(_WAY, BUTTER, 46), stroke(_WAY, mix(ASPHALT, NIGHT,
              (at(x, y, circle(0, 0, 24, GOLD, stroke=CREAM, stroke_width=4), heart(0, 1, 26, CREAM)) for x, y in CORNERS))
 cutout("ParkingViewTraceLine.png", 506.01, 420.94, 470, 490, TRACE)
 
-# A framed copy of the car park, which hides the real car while its double drives the way.
-_FRAME = (WIDTH / 2, HEIGHT / 2, 1012, 756)
-cutout("CarParkHint.png", 512, 384, 1024, 768,
-       clip(box(*_FRAME, WHITE, 26), CAR_PARK, rect(0, 0, WIDTH, HEIGHT, NIGHT, opacity=0.3)), BAY, TRACE,
-       box(*_FRAME, "none", 26, stroke=TEAL, stroke_width=12), box(*_FRAME[:2], 1000, 744, "none", 20, stroke=CREAM, stroke_width=4),
+# A copy of the car park, which hides the real car while its double drives the way. Only the tarmac is dimmed,
+# so the copy's edges do not show on a wider screen.
+cutout("CarParkHint.png", 512, 384, 1024, 768, CAR_PARK,
+       cut(on_board(polygon(KERB, "none", stroke=WHITE, stroke_width=14)), on_board(polygon(KERB, NIGHT, opacity=0.42))),
+       shadowed(BAY, TRACE, dy=0, soft=9, opacity=0.45, colour=BUTTER),
        at(722, 108, panel(520, 160, TEAL), text("Drag the car along the arrows\ninto the green space.", 0, 7, 27, TEAL),
           move(0, -74, banner(390, 62, "Watch how to park"))))
 

@@ -68,7 +68,8 @@ def twirl(time):
     away = 70 * out
     tap = 10 * bounce(time + BEAT / 2)
     his = (PLEASED(turn=-1 + 0.7 * out, gaze="left", twist=0.5 - 0.5 * out, lean=-5 * out + 2 * up, tilt=3, nod=-0.3,
-                   right=hand(62 + 126 * out, -160 + 200 * out, "offer", flip=out > 0.4))
+                   right=hand(52 + 136 * out, -106 + 146 * out, "offer" if out > 0.25 else "fist", aim=-55 + 165 * min(1, 2 * out),
+                              elbow=(98 + 18 * out, -58 + 46 * out), flip=out > 0.25))
            | footwork(((-away * 1.3, tap * out), (-away * 0.3, 0)), ALBERT, give=1 + 4 * bounce(time)))
     hers = (HAPPY if spinning or out > 0.8 else PLEASED)(
         turn=facing * (1 - 0.8 * out), gaze="left", back=math.cos(turned) < -0.2, twist=abs(facing) * (0.9 - 0.9 * out),

@@ -49,7 +49,8 @@ background(
                      *((x, y) for x in (-261, 261) for y in spread(-102, 102, 7))]]),
     at(508, 335, equaliser()),
     rect(0, HEIGHT - FLOOR, WIDTH, FLOOR, DEEP),
-    tiles(lambda corners, column, row: polygon(corners, soft(mix(NIGHT, (ROSE, TEAL, LILAC, BERRY, AQUA)[(column + 2 * row) % 5], 0.42)))),
+    tiles(lambda corners, column, row: polygon(corners, radial(*(
+        mix(NIGHT, (ROSE, TEAL, LILAC, BERRY, AQUA)[(column + 2 * row) % 5], strength) for strength in (0.85, 0.5)), r=0.7))),
     rect(0, HEIGHT - FLOOR, WIDTH, 110, linear((DEEP, 0.6), (DEEP, 0))),
     rect(0, HEIGHT - FLOOR - 16, WIDTH, 16, DEEP), rect(0, HEIGHT - FLOOR - 20, WIDTH, 24, linear((ROSE, 0), (ROSE, 0.7), (ROSE, 0))),
     rect(0, HEIGHT - FLOOR - 10, WIDTH, 3, BLUSH),

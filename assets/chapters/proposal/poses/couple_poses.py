@@ -115,7 +115,7 @@ def carried(time):
     return rising_hearts(time, 70, 700) | couple(
         LOVING(mouth="grin", lean=-4, tilt=8, nod=-0.3, left_leg=foot(-38), right_leg=foot(38),
                left=reach(102, 414 + lift, "flat", aim=-120, layer="round"),
-               right=reach(-62, 322 + lift, "flat", aim=-172, elbow=(-132, 430), layer="round")),
+               right=reach(-40, 318 + lift, "flat", aim=160, elbow=(-132, 430), layer="round")),
         SIT | (HAPPY if 1 < time < 3 else LOVING(mouth="grin"))(
             step=(4, 180 + lift), sway=-34, lean=10, tilt=12, turn=-0.8, swish=-21,
             left_leg=foot(-248 - kick, 116, toe=20, knee=(-100, 250), toes="left"),
