@@ -53,8 +53,10 @@ for number in (1, 2):
     sprite(f"FuseRepair_FuseBox{number}.png", W, H, insides(mended=number == 2))
 
 LID_BACK = join(block(-240, -300, 480, 598, darken(ENAMEL, 0.1), 22), inset(-204, -264, 408, 524, darken(ENAMEL, 0.2), 16),
-                shadowed(box(-20, -130, 280, 190, CREAM, 8)), stroke("M-130-130h50l14-30 24 60 24-60 24 60 14-30h70", TEAL, 7),
-                (line(-120, y, 80, y, STONE, 7) for y in (-200, -62)), block(130, -74, 64, 130, STEEL, 16), screw(162, -10, 18, GOLD))
+                shadowed(box(-20, -130, 280, 190, CREAM, 8)), box(-20, -226, 110, 26, BUTTER, 3, opacity=0.85),
+                (move(-20, y, stroke("M-90 0H90", colour, 7, stroke_dasharray="14 16"), mirrored(ellipse(96, 0, 26, 15, ball(colour))))
+                 for y, colour in zip((-180, -130, -80), WIRE_COLOURS)),
+                (block(-140, y, 240, 15, darken(ENAMEL, 0.5), 7) for y in (150, 178, 206)), block(130, -74, 64, 130, STEEL, 16), screw(162, -10, 18, GOLD))
 for frame, degrees in enumerate(spread(0, 122, 10), 1):
     across = math.cos(math.radians(degrees))
     cutout(f"FuseBox_DoorAnim{frame}.png", 375, 441, 780, 640, at(

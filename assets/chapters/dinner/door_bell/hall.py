@@ -4,6 +4,7 @@ import math
 
 from chapters.dinner.common.fuse_box import conduit
 from kit import *
+from shared.porch import DUSK, LAMPLIGHT, PAVING, in_shade
 
 FLOOR, LEFT, RIGHT, TOP = 80, 345, 703, 762
 DOOR_W, DOOR_H = RIGHT - LEFT, TOP - FLOOR
@@ -37,17 +38,17 @@ def coat_rack():
 
 # Only what shows through the doorway.
 cutout("RTB_Inside_Bg.png", 512, 384, 420, 768, sky("dusk"), at(-128, 330, skyline(1280, 190, mix(LILAC, PLUM, 0.45), lit=True)),
-       at(-128, 270, hills(1280, 130, mix(PINE, PLUM, 0.3))), rect(0, 496, WIDTH, 272, soft(mix(LEAF, PINE, 0.6))))
-cutout("RTB_Inside_Bg_Back.png", 512, 384, 420, 768, at(300, 236, fence(440, 96)), at(398, 214, street_lamp(400)),
-       at(690, 196, bush(170, PINE)), on_board(polygon([(470, 240), (570, 240), (660, 140), (380, 140)], mix(STONE, PEACH, 0.4))),
-       tile_floor(150, mix(STONE, PEACH, 0.4), mix(STONE, LILAC, 0.2)))
+       at(-128, 270, hills(1280, 130, mix(PINE, PLUM, 0.3))), rect(0, 496, WIDTH, 272, soft(mix(PINE, DUSK, 0.25))))
+cutout("RTB_Inside_Bg_Back.png", 512, 384, 420, 768, in_shade(
+    at(300, 236, fence(440, 96)), on_board(polygon([(470, 240), (570, 240), (660, 140), (380, 140)], PAVING)), at(690, 196, bush(170, PINE)),
+    tile_floor(150, PAVING, mix(PAVING, LILAC, 0.25)), depth=0.3), at(398, 214, street_lamp(400)), at(524, 80, glow(0, 0, 240, LAMPLIGHT), scale=(1, 0.36)))
 
 background("RTB_Inside_BGWall.png", cut(
     on_board(rect(LEFT, FLOOR, DOOR_W, DOOR_H, WHITE)), hall_shell(FLOOR), conduit(*to_canvas(872, 630), 140),
     at(524, FLOOR, shadowed(block(-DOOR_W / 2 - 34, -720, DOOR_W + 68, 720, CREAM, 4), dy=0, soft=6),
        rect(-DOOR_W / 2 - 10, -720, DOOR_W + 20, 720, darken(CREAM, 0.12))),
     at(-12, 520, coat_rack()), at(-10, 668, framed(130, 96, view(130, 96, "day"))), at(156, 660, wall_clock(44, TEAL)),
-    at(-30, 52, cabinet(190, 200, CREAM, fronts=AQUA), move(-30, -200, table_lamp(120, ROSE)), standing("key", 48, -200, 40)),
+    at(-30, 52, cabinet(190, 200, CREAM, fronts=AQUA), move(-30, -200, table_lamp(120, ROSE)), move(46, -200, vase_of("tulip", 84, GOLD))),
     at(1078, 600, framed(96, 126, prop("rose", 0, 0, 70), colour=ROSE, oval=True)),
     at(896, 380, shadowed(block(-17, -25, 34, 50, WHITE, 6), dy=2, soft=2), block(-6, -12, 12, 24, STONE, 3)),
     at(524, 36, rug(440, 62, TEAL)), room_light(0.22)))

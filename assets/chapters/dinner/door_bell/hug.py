@@ -1,6 +1,6 @@
 """The two in the hall: Maria on the left, as she stood to open the door."""
 
-from characters import ALBERT, MARIA, Figure, Pose, clip, reach, skeleton
+from characters import ALBERT, MARIA, Figure, Pose, clip, foot, reach, skeleton
 from characters.gestures import *
 
 # The game enlarges this skeleton by 1.1, which would take Albert's head off the screen.
@@ -16,6 +16,7 @@ HIS_EMBRACE = SIDEWAYS | LOVING(step=(CLOSE - APART, 0), left=to(-104, 392, aim=
                                 right=to(-6, 388, "flat", aim=-75, elbow=(76, 450), layer="over"))
 HER_EMBRACE = SIDEWAYS | LOVING(step=(APART - CLOSE, 0), left=to(60, 440, layer="under"), lean=-2, tilt=-2, nod=0.6,
                                 right=to(4, 484, "flat", aim=-140, elbow=(-62, 428)))
+HEEL_UP = Pose(right_leg=foot(140, 92, toe=105, knee=(22, 176), toes="left"))
 BLISS = Pose(eyes="happy", mouth="grin", blush=1)
 
 skeleton("Hug", {
@@ -28,5 +29,5 @@ skeleton("Hug", {
     "B_Lipsing": {"boy": clip(2.6, {0.5: Pose(right=PALM_LOW, eyes="open", brows="raised", tilt=0),
                                     1.6: Pose(right=ON_HEART, tilt=6)}, talk=True)},
     "Hug": {"boy": clip(4, {0.7: HIS_EMBRACE, 1.4: HIS_EMBRACE | BLISS(tilt=7, emote="hearts"), 2.9: HIS_EMBRACE}, move=0.7),
-            "girl": clip(4, {0.7: HER_EMBRACE, 1.4: HER_EMBRACE | BLISS | FOOT_POPPED, 2.9: HER_EMBRACE}, move=0.7)},
+            "girl": clip(4, {0.7: HER_EMBRACE, 1.4: HER_EMBRACE | BLISS | HEEL_UP, 2.9: HER_EMBRACE}, move=0.7)},
 })

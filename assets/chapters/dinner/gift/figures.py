@@ -9,10 +9,10 @@ from pack.parts import Drawing
 
 _BOUQUET = kit.join(
     (kit.move(0, -30, kit.leaf(92, kit.PINE, 0.2), rotate=angle) for angle in (-38, -14, 14, 38)),
-    kit.path("M-5 10L-52-66Q0-96 52-66L5 10Z", kit.darken(kit.CREAM, 0.12)),
+    kit.path("M-5 10L-52-66Q0-96 52-66L5 10Z", kit.darken(kit.GOLD, 0.12)),
     (kit.move(x, y, rose_head(19, colour)) for x, y, colour in (
         (-17, -98, kit.GOLD), (17, -98, kit.LILAC), (-34, -72, kit.ROSE), (34, -72, kit.CORAL), (0, -72, kit.RED))),
-    kit.solid(kit.path("M-6 6L-50-62Q-20-60 0-46Q20-60 50-62L6 6L14 32H-14Z", kit.soft(kit.CREAM)), depth=4), kit.move(0, -16, kit.bow(40, kit.ROSE)))
+    kit.solid(kit.path("M-6 6L-50-62Q-20-60 0-46Q20-60 50-62L6 6L14 32H-14Z", kit.soft(kit.mix(kit.GOLD, kit.BUTTER))), depth=4), kit.move(0, -16, kit.bow(40, kit.ROSE)))
 _GIFT = kit.join(kit.solid(kit.rect(-40, -66, 80, 60, kit.dots(kit.RED, kit.WHITE, 22), 5), depth=5), kit.block(-44, -70, 88, 18, kit.RED, 4),
                  kit.rect(-7, -70, 14, 64, kit.soft(kit.GOLD)), kit.move(0, -74, kit.bow(52)))
 

@@ -38,7 +38,7 @@ def _counter():
     return join(at(380, 70, contact_shadow(0, 0, 1000, 70), block(-420, -240, 840, 240, CREAM, 8),
                    (inset(x, -196, 184, 172, AQUA) for x in spread(-400, 216, 4)), rect(-420, -232, 840, 26, linear((INK, 0.28), (INK, 0)))),
                 on_board(polygon([(-10, 426), (770, 426), (820, 322), (-60, 322)], linear(lighten(OAK, 0.45), lighten(OAK, 0.2)), 5)),
-                at(6, 392, _chopping_board()), at(752, 384, _utensils()),
+                at(14, 404, _chopping_board(), scale=0.8), at(752, 384, _utensils()),
                 at(380, 322, block(-446, 0, 892, 26, OAK, 8)),
                 (at(x, 358, ellipse(0, 2, 78, 28, INK, opacity=0.12), ellipse(0, 0, 78, 28, gingham(WHITE, colour, 14)))
                  + at(x, 296, shadowed(box(0, 0, 112, 36, WHITE, 12), dy=3, soft=2), text(words, 0, 0, 21, darken(colour, 0.15)))

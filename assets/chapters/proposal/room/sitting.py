@@ -7,7 +7,7 @@ a little further from the gift, which leaves room for the matches and the dialog
 from characters import *
 from characters.cast import ALBERT_EVENING, MARIA_EVENING
 from characters.gestures import *
-from kit import contact_shadow, join, linear, path, sparkle, stroke
+from kit import contact_shadow, join, linear, move, path, sparkle, stroke
 from pack.parts import Drawing
 
 # About her waist, spread over her folded legs.
@@ -24,12 +24,20 @@ POOLED_GOWN = Drawing(join(
 
 # About his waist: the thighs, then the far shin and the near one.
 _SEAM = dict(stroke="#282138", stroke_width=1.4)
+# From the ankle, lying on its side.
+_FOOT = join(path("M-8-10L16-10L18 10L-8 11Z", "#ee4670"),
+             path("M9-12C22-16 34-14 44-17C60-21 72-14 70-3C68 8 52 13 36 15L14 18C6 18 5 10 9 4Z", linear("#96593a", "#6e3d28")),
+             stroke("M12 18L36 15C52 13 68 8 70-3", "#3d2118", 4), stroke("M47-17Q53-4 47 11M22-12l2 8M28-12l2 8M34-12l2 8", "#4f2a1c", 1.4),
+             stroke("M55-13Q63-13 64-7", "#d9a47e", 2.5, opacity=0.7))
 CROSSED_LEGS = Drawing(join(
     path("M-42-6H42L46 12C72 14 98 22 118 34C138 48 130 72 108 78L0 88L-112 78C-134 72-142 48-122 34C-102 22-72 14-46 12Z", linear("#4d4468", "#332c47")),
     path("M0 30V62M-46 16Q-30 42-6 60M46 16Q30 42 6 60", "none", **_SEAM),
+    move(-44, 96, _FOOT, flip=True, rotate=-8),
     path("M120 38C138 52 128 76 106 83C76 94 20 104-40 104L-44 76C10 68 66 44 102 35Q112 33 120 38Z", linear("#453c5e", "#332c47"), **_SEAM),
-    path("M-124 38C-142 52-132 76-110 84C-76 98-16 112 40 113L44 85C-10 76-70 44-106 35Q-116 33-124 38Z", linear("#524870", "#3c3453"), **_SEAM),
-    stroke("M-119 47Q-98 45-64 63M114 46Q96 45 72 56", "#8a7fb0", 4, opacity=0.35)), (-142, -10, 138, 120))
+    move(42, 99, _FOOT, rotate=2),
+    path("M-124 38C-142 52-132 76-110 84C-76 98-16 112 38 113Q48 100 42 85C-10 76-70 44-106 35Q-116 33-124 38Z", linear("#524870", "#3c3453"), **_SEAM),
+    stroke("M34 85Q40 99 31 112", "#282138", 1.2, opacity=0.6),
+    stroke("M-119 47Q-98 45-64 63M114 46Q96 45 72 56", "#8a7fb0", 4, opacity=0.35)), (-142, -10, 138, 124))
 
 ON_FLOOR = Pose(hips=(0, -282), turn=-0.7, gaze="left")
 CROSS_LEGGED = ON_FLOOR(seated=True, lean=3, tilt=1, twist=0.3,
@@ -69,7 +77,7 @@ HERS = {
                                         talk=(0.1, 2.6)),
 }
 
-for name, who, pose, (x, floor), own in (("Cross_Boy_Sitting", ALBERT_EVENING.wearing(skirt=CROSSED_LEGS, seat=None), CROSS_LEGGED, (44, 330), HIS),
+for name, who, pose, (x, floor), own in (("Cross_Boy_Sitting", ALBERT_EVENING.wearing(skirt=CROSSED_LEGS, seat=None, shoe=None), CROSS_LEGGED, (44, 330), HIS),
                                          ("Girl_Sitting", MARIA_EVENING.wearing(skirt=POOLED_GOWN), LEGS_TUCKED, (56, 220), HERS)):
     shadow = Drawing(contact_shadow(0, 0, 420, 80, 0.5), (-210, -40, 210, 40))
     skeleton(name, {"Shadow": Prop(shadow, Pose(at=(x, floor + 8))), "figure": Figure(who, pose, at=(x, floor), scale=1.3)},
