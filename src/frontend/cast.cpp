@@ -1,5 +1,7 @@
 #include "frontend/cast.h"
 
+#include "engine/action/actions.h"
+#include "runtime/factories.h"
 #include "runtime/skeletons.h"
 
 namespace kh {
@@ -36,6 +38,21 @@ Skeleton& looping(Skeleton& figure, std::string_view animation, float scale) {
 
 void queueActs(Skeleton& figure, std::initializer_list<std::string_view> animations) {
   for (const std::string_view animation : animations) figure.addAnimation(kActingTrack, animation);
+}
+
+void interrupt(Skeleton& figure) {
+  figure.stopAllActions();
+  figure.clearTracks();
+}
+
+void keepBusyFor(Skeleton& figure, std::initializer_list<std::string_view> animations) {
+  float seconds = 0;
+  for (const std::string_view name : animations) seconds += GetAnimationDuration(figure, name);
+  figure.run(delay(seconds));
+}
+
+Sprite& addShadow(Skeleton& figure, Vec2 offset) {
+  return createSprite(figure, "DropShadow.png", offset, -1);
 }
 
 }  // namespace kh

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton.h"
 
 namespace kh {
@@ -24,5 +25,13 @@ Skeleton& looping(Skeleton& figure, std::string_view animation, float scale = 1)
 
 /// Queues each of `animations` once, to follow what the figure is doing.
 void queueActs(Skeleton& figure, std::initializer_list<std::string_view> animations);
+
+/// Ends what the figure is doing: its actions and all its animations.
+void interrupt(Skeleton& figure);
+/// Has the figure count as busy for as long as one round of `animations` takes.
+void keepBusyFor(Skeleton& figure, std::initializer_list<std::string_view> animations);
+
+/// Lays a shadow under the figure, `offset` from its feet, and returns the shadow.
+Sprite& addShadow(Skeleton& figure, Vec2 offset = {});
 
 }  // namespace kh

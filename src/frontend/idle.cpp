@@ -39,9 +39,7 @@ void fidget(Skeleton& figure, IdleList list) {
   const std::initializer_list<std::string_view> animations{randomOf(list), "Idle", "Idle_EB"};
   figure.clearTracks();
   perform(figure, animations);
-  float seconds = 0;
-  for (const std::string_view name : animations) seconds += GetAnimationDuration(figure, name);
-  figure.run(delay(seconds));
+  keepBusyFor(figure, animations);
 }
 
 void markAsTalking(Skeleton& figure) { figure.run(forever(delay(1))); }

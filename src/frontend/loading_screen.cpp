@@ -10,11 +10,6 @@
 namespace kh {
 namespace {
 
-void addFlipBook(Node& screen, std::string_view pattern, int frames, float secondsEach, float y) {
-  const auto pictures = numberedPictures(pattern, frames);
-  createSprite(screen, pictures.front(), {winCentre().x, y}).run(forever(animate(pictures, secondsEach)));
-}
-
 void addFillingCaption(Node& screen) {
   Sprite& caption = createSprite(screen, "Loading_Text1.png", {winCentre().x, 350});
   const Vec2 face = caption.size().centre() + Vec2(0, 3);
@@ -33,8 +28,8 @@ LoadingScreen::LoadingScreen(int number)
   squeeze(Squeeze::AlongLongerSide);
   audio().stopAllEffects();
   createSprite(*this, "Loading_BG.png", winCentre());
-  addFlipBook(*this, "Loading_BG_GAnim%d.png", 7, 0.1f, 490);
-  addFlipBook(*this, "Loading_BG_LoadinAnim%d.png", 3, 0.2f, 285);
+  addFlipBook(*this, "Loading_BG_GAnim%d.png", 7, 0.1f, {winCentre().x, 490});
+  addFlipBook(*this, "Loading_BG_LoadinAnim%d.png", 3, 0.2f, {winCentre().x, 285});
   addFillingCaption(*this);
   scheduleOnce("redirect", 1.8f, Redirect);
 }

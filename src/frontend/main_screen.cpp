@@ -121,7 +121,7 @@ void MainScreen::char_Random_Anim() {
   const std::string blinking = idle + "_EB";
   couple_.clearTracks();
   queueActs(couple_, {idle, blinking});
-  couple_.run(delay(GetAnimationDuration(couple_, idle) + GetAnimationDuration(couple_, blinking)));
+  keepBusyFor(couple_, {idle, blinking});
 }
 
 bool MainScreen::onTouchesBegan(Vec2 point) {
@@ -184,8 +184,8 @@ void MainScreen::tickleTitle() {
 void MainScreen::strikePose() {
   constexpr std::string_view kPose = "Pose15";
   coupleWasTapped_ = true;
-  couple_.setTag(kPerforming).stopAllActions();
-  couple_.clearTracks();
+  couple_.setTag(kPerforming);
+  interrupt(couple_);
   couple_.setAnimation(kActingTrack, kPose);
   couple_.run(sequence(delay(GetAnimationDuration(couple_, kPose)), SkTagChange::create(kResting)));
 }

@@ -65,7 +65,7 @@ void addFigures(Node& map) {
   for (const auto& [role, feet, scale, z] : kFigures) {
     Skeleton& figure = looping(role->add(map, feet, z), "Idle_EB");
     figure.setScale(scale);
-    createSprite(figure, "DropShadow.png", {0, 10}, -1).setScale(role->shadowScale);
+    addShadow(figure, {0, 10}).setScale(role->shadowScale);
     figure.scheduleEveryFrame("idle", [&figure, idles = role->idles] { RandomAnimation(figure, idles); });
   }
 }

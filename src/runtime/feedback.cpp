@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::array kSparkles{"Sparkle 2.mp3", "Sparkle 3.mp3", "Sparkle 4.mp3", "Sparkle 5.mp3"};
 
-ActionPtr pulse(float secondsEachWay, float restScale = 1) {
+ActionPtr scaledPulse(float secondsEachWay, float restScale = 1) {
   const float rest = restScale * POSXY();
   return sequence(scaleTo(secondsEachWay, 1.1f * rest), scaleTo(secondsEachWay, rest));
 }
@@ -27,11 +27,11 @@ void PutSound() { audio().playEffect("put sound.mp3"); }
 void ToolEntrySound() { audio().playEffect("tool entry.mp3"); }
 void PlaySparkle() { audio().playEffect(randomOf(kSparkles)); }
 
-void TapEffect(Node& node, float restScale) { node.run(backOut(pulse(0.2f, restScale))); }
+void TapEffect(Node& node, float restScale) { node.run(backOut(scaledPulse(0.2f, restScale))); }
 
-void ScaleInOutEffect(Node& node) { node.run(forever(pulse(0.5f)), kAttentionPulseTag); }
+void ScaleInOutEffect(Node& node) { node.run(forever(scaledPulse(0.5f)), kAttentionPulseTag); }
 
-void ScaleInOutEffectOnce(Node& node) { node.run(pulse(0.2f), kAttentionPulseTag); }
+void ScaleInOutEffectOnce(Node& node) { node.run(scaledPulse(0.2f), kAttentionPulseTag); }
 
 void ScaleInOutEffect(Node& node, float delaySeconds) {
   if (node.hasAction(kAttentionPulseTag)) return;

@@ -1,6 +1,7 @@
 #include "chapters/common/bedroom_backdrop.h"
 
 #include "engine/action/actions.h"
+#include "frontend/flourishes.h"
 #include "runtime/design.h"
 #include "runtime/factories.h"
 
@@ -10,8 +11,7 @@ void addBedroomBackdrop(Node& parent, std::string_view room, int z) {
   createSprite(parent, "Ph3_BG2.png", {598, 612}, z);
   AddParticle(parent, "SkyParticle.plist", winCentre(), Emission::Running, WhenDone::Stay, z);
   createSprite(parent, room, winCentre(), z);
-  createSprite(parent, "LightingEffect_1.png", {384, 641}, z)
-      .run(forever(animate(numberedPictures("LightingEffect_%d.png", 6), 0.1f)));
+  addFlipBook(parent, "LightingEffect_%d.png", 6, 0.1f, {384, 641}, z);
 }
 
 }  // namespace kh

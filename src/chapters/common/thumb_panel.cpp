@@ -29,7 +29,7 @@ Layer& addTray(Node& screen) {
 
 Sprite& addThumbnail(Node& tray, std::string_view picture, Vec2 slot) {
   Sprite& thumbnail = createSprite(tray, picture, slot);
-  const Vec2 centre{thumbnail.size().width / 2, thumbnail.size().height / 2};
+  const Vec2 centre = thumbnail.size().centre();
   for (const auto& back : numberedPictures("Ph18_Part3_ThumbBack_%d.png", kBacks)) {
     createSprite(thumbnail, back, centre, -1);
   }

@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "frontend/chapter_table.h"
+#include "frontend/flourishes.h"
 #include "frontend/more_app_button.h"
 #include "frontend/web_pages.h"
 #include "runtime/bridge/demo_class.h"
@@ -63,7 +64,7 @@ Sprite& ExitPopUp::addButton(std::string_view caption, Vec2 position, float size
 
 void ExitPopUp::openByPressing(Node& button, Node& host) {
   input().setEnabled(false);
-  button.run(sequence(scaleTo(0.2f, 0.9f), scaleTo(0.2f, 1), [&host] {
+  button.run(sequence(pulse(0.2f, 0.9f), [&host] {
     // Making a screen switches input on again.
     host.setVisible(true).add<ExitPopUp>(100).PauseMethod();
   }));

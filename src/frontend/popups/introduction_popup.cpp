@@ -2,6 +2,7 @@
 
 #include "engine/action/actions.h"
 #include "frontend/cast.h"
+#include "frontend/flourishes.h"
 #include "frontend/idle.h"
 #include "runtime/feedback.h"
 
@@ -156,7 +157,7 @@ bool Introduction_Popup::onTouchesBegan(Vec2 point) {
   if (skip_.contains(point)) {
     fallSilent();
     TapSound();
-    skip_.run(sequence(scaleTo(0.1f, 1.1f), scaleTo(0.1f, 1), [this] { skipIntroduction(); }));
+    skip_.run(sequence(pulse(0.1f, 1.1f), [this] { skipIntroduction(); }));
   }
   return true;
 }

@@ -67,7 +67,7 @@ MakeupCharacter::MakeupCharacter() : touch_(listenToTouches({})) {
   addLayer(Eyeliner, {501, 475}, kPlain);
   addLayer(Eyelash, {500, 476}, kPlain);
   Node& blink = addPicture(EyeBlink, blinkPicture(kPlain), {501, 481}).setVisible(false);
-  eyelids_ = &createSprite(blink, eyelidsPicture(1), {blink.size().width / 2, blink.size().height / 2});
+  eyelids_ = &createSprite(blink, eyelidsPicture(1), blink.size().centre());
   eyelids_->setTag(kEyelidsTag).setVisible(false);
   addLayer(Blush, {554, 380}, kNothing);
   addLayer(Lips, {482, 340}, kPlain);

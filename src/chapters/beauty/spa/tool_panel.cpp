@@ -4,6 +4,7 @@
 
 #include "engine/action/actions.h"
 #include "engine/audio/audio.h"
+#include "frontend/flourishes.h"
 #include "runtime/design.h"
 #include "runtime/factories.h"
 #include "runtime/feedback.h"
@@ -140,7 +141,7 @@ void ToolPanel::takeOut(SpaTool tool) {
   Slot& slot = slots_[tool];
   slot.isOut = true;
   slot.taken->setVisible(false);
-  slot.thumb->run(sequence(scaleTo(0.1f, 0.9f), scaleTo(0.1f, 1)));
+  slot.thumb->run(pulse(0.1f, 0.9f));
 }
 
 void ToolPanel::putBack(SpaTool tool) {

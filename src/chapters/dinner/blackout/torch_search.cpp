@@ -1,5 +1,7 @@
 #include "chapters/dinner/blackout/torch_search.h"
 
+#include "frontend/flourishes.h"
+
 namespace kh {
 namespace {
 
@@ -37,7 +39,7 @@ TorchSearch::TorchSearch(HouseScene& scene, std::function<void()> onFound)
   }
   candles_ = wrongPlaces_.back();
   wrongPlaces_.pop_back();
-  candles_->run(forever(sequence(scaleTo(0.2f, 1.05f), scaleTo(0.2f, 1))));
+  candles_->run(forever(pulse(0.2f, 1.05f)));
 }
 
 void TorchSearch::showHint() {

@@ -1,5 +1,7 @@
 #include "chapters/dinner/blackout/wire_popup.h"
 
+#include "frontend/flourishes.h"
+
 namespace kh {
 namespace {
 
@@ -123,7 +125,7 @@ void WirePopup::finish() {
 void WirePopup::abandon() {
   scene_.hints().HideHint();
   TapSound();
-  closeButton_.run(sequence(scaleTo(0.1f, 1.1f), scaleTo(0.1f, 1)));
+  closeButton_.run(pulse(0.1f, 1.1f));
   run(shrinkAway(0.1f));
   events_.abandoned();
   scene_.TouchMethod(0.8f);

@@ -1,5 +1,6 @@
 #include "chapters/dinner/common/dinner_scene.h"
 
+#include "frontend/flourishes.h"
 #include "runtime/catalogue.h"
 
 namespace kh {
@@ -34,7 +35,7 @@ void DinnerScene::openAfter(float seconds, std::string_view screen) {
 void DinnerScene::leaveBy(Node& button, Skeleton& figure, std::string_view screen) {
   quieten(figure);
   TapSound();
-  button.run(sequence(scaleTo(0.2f, 0.9f), scaleTo(0.2f, 1)));
+  button.run(pulse(0.2f, 0.9f));
   DisableKeyBack();
   DisableTouch();
   openAfter(0.3f, screen);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/action/actions.h"
+#include "frontend/flourishes.h"
 #include "runtime/factories.h"
 #include "runtime/game_state.h"
 
@@ -35,9 +36,7 @@ void addTableObjects(Node& scene, std::span<const TableObject> objects) {
 
 FlameSets::FlameSets(Node& scene, Vec2 offset) {
   for (const auto& [choice, position] : kFlames) {
-    Sprite& flame = createSprite(scene, "candle_Flame1.png", position + offset, kFlameZ);
-    flame.run(forever(animate(numberedPictures("candle_Flame%d.png", 3), 0.15f)));
-    sets_[choice].push_back(&flame);
+    sets_[choice].push_back(&addFlipBook(scene, "candle_Flame%d.png", 3, 0.15f, position + offset, kFlameZ));
   }
 }
 

@@ -11,7 +11,7 @@ constexpr int kRoomBehind = -3;
 constexpr int kDarkOpacity = 210;
 
 Skeleton& withShadow(Skeleton& figure) {
-  createSprite(figure, "DropShadow.png", {0, 0}, -1);
+  addShadow(figure);
   return figure;
 }
 

@@ -57,8 +57,7 @@ constexpr const char* kHallPictures[] = {"RTB_Inside_Bg.png", "RTB_Inside_BGWall
 
 /// Cuts what the figure was doing and has it play these.
 void act(Skeleton& figure, std::initializer_list<std::string_view> animations, Loop last = Loop::No) {
-  figure.stopAllActions();
-  figure.clearTracks();
+  interrupt(figure);
   perform(figure, animations, last);
 }
 
@@ -68,9 +67,7 @@ void keepBusy(Skeleton& figure, float seconds) { figure.run(delay(seconds)); }
 /// As `act`, and keeps the figure busy for one round of them.
 void actOut(Skeleton& figure, std::initializer_list<std::string_view> animations) {
   act(figure, animations);
-  float seconds = 0;
-  for (const std::string_view name : animations) seconds += figure.animationDuration(name);
-  keepBusy(figure, seconds);
+  keepBusyFor(figure, animations);
 }
 
 void idleAfter(Skeleton& figure, float seconds, Loop loop) {

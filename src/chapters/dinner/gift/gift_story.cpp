@@ -65,11 +65,6 @@ void holdPresents(Skeleton& figure) {
   ShowSlot(figure, kGiftSlot);
 }
 
-void stop(Skeleton& figure) {
-  figure.stopAllActions();
-  figure.clearTracks();
-}
-
 }  // namespace
 
 Phase16_Story::Phase16_Story()
@@ -146,14 +141,14 @@ void Phase16_Story::sayLine() {
   const bool isHers = line.speaker == Maria;
   Skeleton& speaker = isHers ? girl_ : boy_;
   const std::string_view talk = isHers ? "Gift_Lipsing_1" : "Lipsing_1";
-  stop(isHers ? boy_ : girl_);
+  interrupt(isHers ? boy_ : girl_);
   perform(speaker, {talk});
   if (isLong) speaker.addAnimation(kActingTrack, talk);
 }
 
 void Phase16_Story::finish() {
-  stop(boy_);
-  stop(girl_);
+  interrupt(boy_);
+  interrupt(girl_);
   playBurst(*this, Burst::ChapterComplete, winCentre());
   complete({1500, 8862});
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/random.h"
 #include "engine/input/input.h"
+#include "frontend/flourishes.h"
 
 namespace kh {
 namespace {
@@ -111,7 +112,7 @@ void Phase17_FoodView::land(int course, int dish) {
 void Phase17_FoodView::celebrate() {
   celebrated_ = true;
   playBurst(*this, Burst::ChapterComplete, winCentre(), 0);
-  next_.run(forever(sequence(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1))));
+  next_.run(forever(pulse(0.2f, 1.1f)));
   perform(girl_, {"Lipsing_2", "Lipsing_2"});
   playVoice("Wow!! Those choices are perfect for the dinner. I loved it. Thank you so much.mp3");
 }

@@ -5,6 +5,7 @@
 
 #include "engine/action/actions.h"
 #include "engine/audio/audio.h"
+#include "frontend/flourishes.h"
 #include "runtime/factories.h"
 #include "runtime/feedback.h"
 
@@ -79,7 +80,7 @@ void ContactList::ActionMethod(Button& contact, ButtonEvent event) {
   if (event == ButtonEvent::Moved) swipeHint_.HideHint();
   if (event != ButtonEvent::Ended || albertChosen_) return;
 
-  contact.run(repeat(2, sequence(scaleTo(0.1f, 0.95f), scaleTo(0.1f, 1))));
+  contact.run(repeat(2, pulse(0.1f, 0.95f)));
   if (contact.tag() != kFirstContactTag + kAlbert) {
     TapSound();
     audio().playEffect("wrong put.mp3");

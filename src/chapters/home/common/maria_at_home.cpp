@@ -9,7 +9,7 @@ namespace kh {
 Skeleton& addMariaAtHome(Node& scene, Vec2 feet, int z) {
   Skeleton& maria = addMaria(scene, feet, z);
   maria.setVisible(false);
-  createSprite(maria, "DropShadow.png", {1, 12}, -1).setScaleY(1.3f);
+  addShadow(maria, {1, 12}).setScaleY(1.3f);
   return maria;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/action/actions.h"
 #include "engine/base/random.h"
+#include "frontend/flourishes.h"
 #include "runtime/design.h"
 #include "runtime/factories.h"
 
@@ -20,7 +21,7 @@ std::vector<Sprite*> strew(Node& room, std::string_view pictures, std::span<cons
   for (int number = 1; const Vec2 point : points) {
     Sprite& thing = createSprite(room, getFormatedString(pictures, number), point, z + number);
     const auto rest = static_cast<float>(5 + randomBelow(8));
-    thing.run(forever(sequence(delay(rest), scaleTo(0.3f, 0.9f), scaleTo(0.3f, 1))));
+    thing.run(forever(sequence(delay(rest), pulse(0.3f, 0.9f))));
     things.push_back(&thing);
     ++number;
   }

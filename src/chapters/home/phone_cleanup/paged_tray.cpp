@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/action/actions.h"
+#include "frontend/flourishes.h"
 #include "runtime/factories.h"
 #include "runtime/feedback.h"
 #include "runtime/game_state.h"
@@ -18,7 +19,7 @@ Sprite& addAt(Node& tray, std::string_view picture, int y, int z = 0) {
   return createSprite(tray, picture, {70 - game.I5_Width, y}, z);
 }
 
-ActionPtr pulsing() { return forever(sequence(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1))); }
+ActionPtr pulsing() { return forever(pulse(0.2f, 1.1f)); }
 
 }  // namespace
 
@@ -71,7 +72,7 @@ void PagedTray::stopBeckoning() {
 
 void PagedTray::acknowledge(Node& button) {
   TapSound();
-  button.run(sequence(scaleTo(0.1f, 1.1f), scaleTo(0.1f, 1)));
+  button.run(pulse(0.1f, 1.1f));
 }
 
 void PagedTray::rest(int number) const {

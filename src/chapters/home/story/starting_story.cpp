@@ -3,6 +3,7 @@
 #include "chapters/home/story/story_pictures.h"
 #include "engine/action/actions.h"
 #include "engine/audio/audio.h"
+#include "frontend/flourishes.h"
 #include "frontend/level_screen.h"
 #include "frontend/typewriter.h"
 #include "frontend/voice.h"
@@ -22,7 +23,7 @@ Label& addStoryLabel(Node& panel) {
   return label;
 }
 
-ActionPtr pressDown() { return sequence(scaleTo(0.2f, 0.9f), scaleTo(0.2f, 1)); }
+ActionPtr pressDown() { return pulse(0.2f, 0.9f); }
 
 }  // namespace
 

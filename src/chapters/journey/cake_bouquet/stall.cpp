@@ -5,6 +5,7 @@
 #include "engine/action/actions.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
+#include "frontend/flourishes.h"
 #include "runtime/factories.h"
 #include "runtime/feedback.h"
 
@@ -15,7 +16,7 @@ constexpr Color kPickedGrey{150, 150, 150};
 
 }  // namespace
 
-void pulseTapped(Node& node) { node.run(sequence(scaleTo(0.1f, 1.05f), scaleTo(0.1f, 1))); }
+void pulseTapped(Node& node) { node.run(pulse(0.1f, 1.05f)); }
 
 Stall::Stall(const Layout& layout, ParticleSetup& particles)
     : particles_(particles),

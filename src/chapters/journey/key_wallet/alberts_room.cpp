@@ -4,6 +4,7 @@
 
 #include "engine/action/actions.h"
 #include "frontend/cast.h"
+#include "frontend/flourishes.h"
 #include "runtime/factories.h"
 #include "runtime/feedback.h"
 
@@ -56,7 +57,7 @@ constexpr Piece kPieces[] = {
 constexpr std::string_view lampPicture(bool lit) { return lit ? "P10_lamp-on.png" : "P10_lamp-off.png"; }
 
 ActionPtr throb(float restSeconds) {
-  return forever(sequence(repeat(2, sequence(scaleTo(0.2f, 1.5f), scaleTo(0.2f, 1))), delay(restSeconds)));
+  return forever(sequence(repeat(2, pulse(0.2f, 1.5f)), delay(restSeconds)));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "chapters/proposal/close_up/cake_candles.h"
 
 #include "engine/action/actions.h"
+#include "frontend/flourishes.h"
 #include "runtime/factories.h"
 
 namespace kh {
@@ -22,7 +23,7 @@ CakeCandles::CakeCandles() : Sprite("Ph18_Candles.png") {
   for (std::size_t i = 0; i < wicks_.size(); ++i) {
     Sprite& flame = createSprite(*this, "VwrUseItem13_2.png", kWicks[i].inPicture, 5);
     flame.setScale(0.5f).setAnchor({0.5f, 0}).setVisible(false);
-    flame.run(forever(sequence(rotateTo(1, 2), rotateTo(1, -2))));
+    flame.run(sway(1, 2));
     wicks_[i] = {&flame, &createSprite(flame, "VwrUseItem13_3.png", flame.size().centre(), -1),
                  kWicks[i].hintPoint};
   }

@@ -3,6 +3,8 @@
 #include <optional>
 #include <utility>
 
+#include "frontend/flourishes.h"
+
 namespace kh {
 namespace {
 
@@ -92,7 +94,7 @@ GiftBox::GiftBox(ChapterScene& scene, Events events)
     if (tap.becomes) boxParts_[*tap.becomes]->setVisible(false);
   }
   balloon_ = &createSprite(scene, "Ph18_BALLOON.png", {521, 251}, 7);
-  balloon_->setAnchor({0.5f, 0}).setScale(0).run(forever(sequence(rotateTo(2, -2.5f), rotateTo(2, 2.5f))));
+  balloon_->setAnchor({0.5f, 0}).setScale(0).run(sway(2, -2.5f));
   createSprite(scene, "Ph18_Cake.png", {519, 192}, 4);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "frontend/flourishes.h"
 #include "runtime/bridge/demo_class.h"
 
 namespace kh {
@@ -30,8 +31,7 @@ void addStudio(Node& screen) {
   createSprite(screen, "Photoshoot_Bg.png", winCentre());
   for (int index = 0; const Vec2 place : kBalloons) {
     createSprite(screen, getFormatedString("PhotoShoot_Ballon_%d.png", index + 1), place)
-        .run(forever(
-            sequence(delay(0.2f * static_cast<float>(index)), scaleTo(0.2f, 0.9f), scaleTo(0.2f, 1))));
+        .run(forever(sequence(delay(0.2f * static_cast<float>(index)), pulse(0.2f, 0.9f))));
     ++index;
   }
   createSprite(screen, "Photoshoot_Strip.png", winCentre());
@@ -123,7 +123,7 @@ void PhotoshootView::take_Photo() {
 void PhotoshootView::show_Photo() {
   photoFrame_ = &createSprite(*this, "Photoshoot_Frame.png", {512, 435}, 1000);
   photoFrame_->setTag(1);
-  const Vec2 centre{photoFrame_->size().width / 2, photoFrame_->size().height / 2};
+  const Vec2 centre = photoFrame_->size().centre();
   if (auto capture = file_.load()) {
     createSprite(*photoFrame_, std::move(capture), centre - Vec2{0, 25}, -1).setScale(0.7f);
     file_.save(*photoFrame_);

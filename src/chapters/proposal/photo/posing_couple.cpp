@@ -5,6 +5,7 @@
 #include "engine/action/actions.h"
 #include "engine/base/random.h"
 #include "engine/render/texture.h"
+#include "frontend/flourishes.h"
 #include "runtime/factories.h"
 
 namespace kh {
@@ -36,7 +37,7 @@ ActionPtr restAWhile() { return delay(randomBetween(3, 5)); }
 
 PosingCouple::PosingCouple() : Sprite(pictureOf(1)), eyeBlinks_{&add<Sprite>(0), &add<Sprite>(0)} {
   setAnchor({0.5f, 0}).setPosition(kFirstStand);
-  run(forever(sequence(restAWhile(), scaleTo(0.8f, 1.003f), scaleTo(0.8f, 1))));
+  run(forever(sequence(restAWhile(), pulse(0.8f, 1.003f))));
   for (Sprite* eyes : eyeBlinks_) {
     eyes->setVisible(false).run(forever(sequence(restAWhile(), show(), delay(0.2f), hide())));
   }
