@@ -8,7 +8,7 @@ namespace kh {
 
 QuestionPopup::QuestionPopup()
     : Screen({.tapSound = kSoftTapSound, .swallows = true, .hidesPromotions = false}) {
-  createSprite(*this, "Complete_PopupBg.png", winCentre()).setOpacity(200);
+  createVeil(*this).setOpacity(200);
 }
 
 Label& QuestionPopup::addWords(Node& parent, std::string_view words, Vec2 position, Color outline,

@@ -19,6 +19,8 @@ class SettingPanel : public Screen, public Creatable<SettingPanel> {
   /// At the top left until the chapter moves it.
   Sprite& menuButton() { return menuButton_; }
   void moveMenuToTopRight();
+  /// To the right, out of the way of a panel.
+  void shiftMenu(float distance) { menuButton_.setX(menuButton_.position().x + distance); }
   void ShowSetting() { menuButton_.setVisible(true); }
   void HideSetting() { menuButton_.setVisible(false); }
   /// Draws the eye to the menu button.

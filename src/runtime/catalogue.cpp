@@ -68,4 +68,6 @@ bool openScreen(std::string_view className, Entrance entrance) {
   return true;
 }
 
+bool isLeavingScene() { return director().isInTransition() || director().isChangePending(); }
+
 }  // namespace kh

@@ -46,4 +46,7 @@ void openScene(std::shared_ptr<Scene> scene, Entrance entrance);
 /// happens and the answer is false.
 bool openScreen(std::string_view className, Entrance entrance);
 
+/// Whether the running scene is on its way out. No scene must then be pushed or popped.
+bool isLeavingScene();
+
 }  // namespace kh

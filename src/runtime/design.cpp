@@ -1,6 +1,7 @@
 #include "runtime/design.h"
 
 #include "engine/scene/director.h"
+#include "runtime/game_state.h"
 
 namespace kh {
 
@@ -21,5 +22,7 @@ float POSY() {
 float POSXY() { return (POSX() + POSY()) / 2; }
 
 Vec2 designScale() { return {POSX(), POSY()}; }
+
+float wideMargin() { return game.isIphone5 ? 130 : 0; }
 
 }  // namespace kh

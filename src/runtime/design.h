@@ -19,6 +19,9 @@ float POSXY();
 /// (POSX, POSY), the scale at which a picture fills its design size.
 Vec2 designScale();
 
+/// How far things at the edge of a story picture or a close-up stand out in the wide layout; else 0.
+float wideMargin();
+
 /// Where a node waits that is out of sight and out of reach for the moment.
 inline constexpr Vec2 OffscreenPosition{100000, 100000};
 

@@ -69,6 +69,10 @@ Sprite& createBackground(Node& parent, std::string_view file, std::string_view w
   return background;
 }
 
+Sprite& createVeil(Node& parent, int z) {
+  return createSprite(parent, "Complete_PopupBg.png", winCentre(), z);
+}
+
 Sprite& createButton(Node& parent, std::string_view normal, std::string_view pressed,
                      std::function<void(Node&)> onTap, Vec2 point) {
   auto& button = parent.add<ImageButton>(0, normal, pressed, std::move(onTap));

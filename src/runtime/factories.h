@@ -21,6 +21,9 @@ Sprite& createSprite(Node& parent, std::shared_ptr<Texture> texture, Vec2 point,
 /// Centred in the window at z 0. `wideFile`, if given, is taken in the wide layout.
 Sprite& createBackground(Node& parent, std::string_view file, std::string_view wideFile = {});
 
+/// Dims the whole window, and so all that lies below `z`.
+Sprite& createVeil(Node& parent, int z = 0);
+
 /// A picture at z 0 that shows `pressed` under the finger and calls `onTap` when let go there.
 Sprite& createButton(Node& parent, std::string_view normal, std::string_view pressed,
                      std::function<void(Node& sender)> onTap, Vec2 point);

@@ -21,6 +21,9 @@ ActionPtr scaledPulse(float secondsEachWay, float restScale = 1) {
 
 void TapSound() { audio().playEffect("Other button.mp3"); }
 void TapButtonSound() { audio().playEffect("common pick.mp3"); }
+void playCategoryTap() { audio().playEffect("main panel tap.mp3"); }
+void playChoiceTap() { audio().playEffect("sub panel tap.mp3"); }
+void playWrongChoice() { audio().playEffect("wrong put.mp3"); }
 void PopupOpenSound() { audio().playEffect("window pop up open.mp3"); }
 void PopupCloseSound() { audio().playEffect("window pop up close.mp3"); }
 void PutSound() { audio().playEffect("put sound.mp3"); }

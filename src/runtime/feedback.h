@@ -9,6 +9,11 @@ namespace kh {
 void TapSound();
 /// Picking something up.
 void TapButtonSound();
+/// A tap on a category or a tool of a panel, and on one of a category's choices.
+void playCategoryTap();
+void playChoiceTap();
+/// Not this one.
+void playWrongChoice();
 void PopupOpenSound();
 void PopupCloseSound();
 void PutSound();

@@ -31,6 +31,10 @@ void playBurst(Node& parent, Burst kind, Vec2 point, int z) {
   audio().playEffect(style.sound);
 }
 
+void addSparkles(Node& parent, Vec2 point, int z) {
+  AddParticle(parent, kToolBurst.particles, point, Emission::Running, WhenDone::Remove, z);
+}
+
 void ParticleSetup::ResetParticle(Burst kind, Vec2 point, float delaySeconds) {
   scheduleOnce("ResetTimer", delaySeconds, [this, kind, point] { ResetTimer(kind, point); });
 }

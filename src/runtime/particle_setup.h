@@ -14,6 +14,9 @@ enum class Burst : bool {
 /// A burst with its sound, at once and at `point` whatever its kind, for a scene without the layer below.
 void playBurst(Node& parent, Burst kind, Vec2 point, int z = 500);
 
+/// The small burst without its sound.
+void addSparkles(Node& parent, Vec2 point, int z);
+
 /// The layer that celebrates with a burst of particles and its sound.
 class ParticleSetup : public Layer, public Creatable<ParticleSetup> {
  public:

@@ -35,7 +35,7 @@ std::optional<int> ChoiceRow::press(const Touch& touch) {
   if (pressed == thumbs_.end()) return std::nullopt;
   for (Sprite* thumb : thumbs_) thumb->setColor(kWhite);
   TapEffect(**pressed);
-  audio().playEffect("sub panel tap.mp3");
+  playChoiceTap();
   (*pressed)->run(tintTo(0.4f, kCurrent));
   return static_cast<int>(pressed - thumbs_.begin());
 }

@@ -36,7 +36,7 @@ void restyle(Label& label, Size box, AlignY alignY, int outline) {
 
 ExitPopUp::ExitPopUp()
     : Screen({.swallows = true}),
-      background_(createSprite(*this, "Complete_PopupBg.png", winCentre())),
+      background_(createVeil(*this)),
       content_(add<Layer>(0)),
       yes_(addButton("Yes", {745, 520}, 40)),
       no_(addButton("No", kNoPosition, 40)),

@@ -22,7 +22,7 @@ FailedPopup::FailedPopup()
     : Screen({.screenName = "Kindleheart : FailedPopup", .swallows = true}),
       restart_(addButton("CarRaceFail_Restart.png", {288.37, 387}, "Should i try \nagain.?")),
       skip_(addButton("CarRaceFail_Menu.png", {288.37, 240.24}, "Or should i \nskip.?")) {
-  createSprite(*this, "Complete_PopupBg.png", winCentre());
+  createVeil(*this);
   write(createSprite(*this, "CarRaceFail_Panel.png", {293.36, 612.62}, 1), "Level Failed.", {254.5, 159}, 60);
   Skeleton& albert = addAlbert(*this, {780.56, -200.03}, 2);
   perform(albert, {"Sad"}, Loop::Yes);

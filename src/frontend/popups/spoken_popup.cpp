@@ -17,7 +17,7 @@ Label& addCentredLabel(Sprite& panel, std::string_view text, const TextStyle& st
 
 SpokenPopup::SpokenPopup(const Layout& layout)
     : Screen({.screenName = layout.screenName, .swallows = true}),
-      veil_(createSprite(*this, "Complete_PopupBg.png", winCentre())),
+      veil_(createVeil(*this)),
       text_(addCentredLabel(createSprite(*this, layout.panel, layout.panelPosition, layout.panelZ), "",
                             storyText(layout.textSize, layout.textBox), layout.textOffset)) {}
 

@@ -1,6 +1,7 @@
 #include "chapters/beauty/common/styling_scene.h"
 
 #include "engine/base/random.h"
+#include "runtime/feedback.h"
 
 namespace kh {
 
@@ -65,7 +66,7 @@ bool StylingScene::onTouchesBegan(Vec2 point) {
 void StylingScene::open(int category) {
   hint_.HideHint();
   ShowSubPanel();
-  audio().playEffect("main panel tap.mp3");
+  playCategoryTap();
   TapEffect(mainPanel_.thumb(category));
   mainPanel_.mark(0, category);
   ResetPanel(category);

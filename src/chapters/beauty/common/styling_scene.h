@@ -41,7 +41,7 @@ class StylingScene : public ChapterScene {
   void prompt(std::string_view line) const;
   /// Sparkles on what was put on and, one time in five, speaks the praise if there is one.
   void admire(Vec2 point, std::string_view praise, float delaySeconds);
-  void celebrate() { particles_.ResetParticle(Burst::ChapterComplete, winCentre()); }
+  void celebrate() { particles_.ResetParticle(Burst::ChapterComplete); }
 
   bool isUsed(int category) const { return used_.test(static_cast<std::size_t>(category)); }
   /// Counts the category as used. True the one time that this completes the set.

@@ -4,6 +4,7 @@
 
 #include "chapters/beauty/models/dressup_character.h"
 #include "chapters/common/bedroom_backdrop.h"
+#include "runtime/feedback.h"
 
 namespace kh {
 namespace {
@@ -91,7 +92,7 @@ void DressupView::choose(int category, int slot) {
   TapSound();
   TapEffect(subPanel_.thumb(slot));
   subPanel_.mark(category, putOn ? slot : PagedPanel::kNoSlot);
-  audio().playEffect("sub panel tap.mp3");
+  playChoiceTap();
   girl_.ChangeItem(kind, slot + 1, putOn);
   if (putOn) admire(girl_.positionOf(kind), kCategories[category].praise, 0.2f);
   if (use(category)) reward();

@@ -4,6 +4,7 @@
 
 #include "chapters/beauty/models/makeup_character.h"
 #include "engine/storage/files.h"
+#include "runtime/feedback.h"
 
 namespace kh {
 namespace {
@@ -113,7 +114,7 @@ void MakeupView::choose(int category, int slot) {
   const MakeupLayer layer = layerOf(category);
   if (layer == MakeupLayer::Hairstyle && subPanel_.isMarked(slot)) return;
 
-  audio().playEffect("sub panel tap.mp3");
+  playChoiceTap();
   TapEffect(subPanel_.thumb(slot));
   const bool takenOff = girl_.ChangeItem(layer, slot + 1);
   subPanel_.mark(category, takenOff ? PagedPanel::kNoSlot : slot);

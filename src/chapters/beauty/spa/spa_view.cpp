@@ -7,6 +7,7 @@
 #include "runtime/bridge/demo_class.h"
 #include "runtime/catalogue.h"
 #include "runtime/custom_actions.h"
+#include "runtime/feedback.h"
 #include "runtime/skeletons.h"
 
 namespace kh {
@@ -72,8 +73,7 @@ SpaView::SpaView()
   renewGirlModels();
   createBackground(*this, "SpaBG.png");
   createGliter();
-  Sprite& menu = addSettingPanel(100).menuButton();
-  menu.setX(menu.position().x + 160);
+  addSettingPanel(100).shiftMenu(160);
   introduce({10000, 22233});
 }
 
@@ -125,7 +125,7 @@ bool SpaView::onTouchesBegan(Vec2 /*point*/) {
     ResetTool();
   } else if (const std::optional<SpaTool> tool = panel_.toolAt(touch())) {
     if (tool == Cucumber && !panel_.chooseSlice(touch())) return false;
-    audio().playEffect("main panel tap.mp3");
+    playCategoryTap();
     if (tool != selected_) select(*tool);
     ToolPick(*tool);
   }
@@ -205,7 +205,7 @@ void SpaView::finish(SpaTool tool, Vec2 sparklePoint) {
 
 void SpaView::playParticle(Vec2 point) {
   audio().playEffect(randomOf(kSparkleSounds));
-  AddParticle(*this, "ToolCompleteParticle.plist", point, Emission::Running, WhenDone::Remove, 100);
+  addSparkles(*this, point, 100);
   CheckViewDone();
 }
 
@@ -214,7 +214,7 @@ void SpaView::CheckViewDone() {
   unscheduleAll();
   logDebug("View Done");
   DisableTouch();
-  particles_.ResetParticle(Burst::ChapterComplete, winCentre());
+  particles_.ResetParticle(Burst::ChapterComplete);
   after(1, [this] { complete(); });
 }
 

@@ -16,7 +16,7 @@ class BlackoutView : public Layer {
   explicit BlackoutView(HouseScene& scene) : scene_(scene) {}
 
   /// Dims all that lies below this view.
-  void addVeil() { createBackground(*this, "Complete_PopupBg.png").setScale(2); }
+  void addVeil() { createVeil(*this).setScale(2); }
 
   HouseScene& scene_;
 };

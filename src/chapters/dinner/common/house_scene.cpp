@@ -17,7 +17,7 @@ void HouseScene::reward(Vec2 point, float delaySeconds) {
 }
 
 void HouseScene::celebrate(float delaySeconds) {
-  particles_.ResetParticle(Burst::ChapterComplete, winCentre(), delaySeconds);
+  particles_.ResetParticle(Burst::ChapterComplete, {}, delaySeconds);
 }
 
 std::vector<std::string> HouseScene::frames(std::string_view pattern, int first, int last) {

@@ -3,6 +3,7 @@
 #include "engine/action/actions.h"
 #include "engine/audio/audio.h"
 #include "runtime/factories.h"
+#include "runtime/feedback.h"
 
 namespace kh {
 
@@ -22,7 +23,7 @@ TabRow::TabRow(Node& panel, const Look& look) : look_(look) {
 std::optional<int> TabRow::press(const Touch& touch) {
   for (int index = 0; index < kCount; ++index) {
     if (tabs_[index]->color() != kWhite || !tabs_[index]->contains(touch)) continue;
-    audio().playEffect("main panel tap.mp3");
+    playCategoryTap();
     for (Sprite* tab : tabs_) tab->setColor(kWhite);
     tabs_[index]->run(tintTo(look_.tintSeconds, look_.grey));
     return index;

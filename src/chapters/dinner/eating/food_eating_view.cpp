@@ -125,7 +125,7 @@ void Phase17_FoodEatingView::finish() {
   panel_.dimNext();
   panel_.run(sequence(
       delay(2), [] { audio().playEffect("panel exit.mp3"); }, backIn(moveBy(0.6f, StoryPanel::kSlide * -1))));
-  particles_.ResetParticle(Burst::ChapterComplete, winCentre(), 5);
+  particles_.ResetParticle(Burst::ChapterComplete, {}, 5);
   after(7, [this] { complete(); });
 }
 

@@ -69,7 +69,7 @@ std::optional<int> DishPages::pressDish(const Touch& touch) {
     for (const DishButton& each : dishButtons_[course_]) each.thumb->setColor(kWhite);
     thumb->setColor(kCurrent);
     TapEffect(*button);
-    audio().playEffect("sub panel tap.mp3");
+    playChoiceTap();
     return dish;
   }
   return std::nullopt;

@@ -101,8 +101,7 @@ void Phase17_FoodView::serve(int dish, Vec2 from) {
 
 void Phase17_FoodView::land(int course, int dish) {
   plates_[course]->setPicture(dishPicture(course, dish));
-  AddParticle(*this, "ToolCompleteParticle.plist", kPlatePositions[course], Emission::Running,
-              WhenDone::Remove, 0);
+  addSparkles(*this, kPlatePositions[course], 0);
   audio().playEffect(getFormatedString("tap sparkle %d.mp3", randomBelow(4) + 1));
   playAppriciation();
   chosenDish(course) = dish;

@@ -94,8 +94,7 @@ bool BallonCreate::onTouchesBegan(Vec2 point) {
 }
 
 void BallonCreate::pop(const Balloon& balloon) {
-  audio().stopEffect(game.TagSFX);
-  game.TagSFX = audio().playEffect("balloon blast.mp3");
+  audio().replaceEffect(game.TagSFX, "balloon blast.mp3");
   hint_.HideHint();
   balloon.sprite.setVisible(false);
   const auto frames = numberedPictures(fmt::format("Ph18_CrashBallon_{}_%d.png", balloon.kind), 3);

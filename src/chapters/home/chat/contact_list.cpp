@@ -83,7 +83,7 @@ void ContactList::ActionMethod(Button& contact, ButtonEvent event) {
   contact.run(repeat(2, pulse(0.1f, 0.95f)));
   if (contact.tag() != kFirstContactTag + kAlbert) {
     TapSound();
-    audio().playEffect("wrong put.mp3");
+    playWrongChoice();
     return;
   }
   albertChosen_ = true;

@@ -116,8 +116,7 @@ void CleaningTools::rub(const RubTool& kind, Sprite& stain) {
   if (kind.finish == RubTool::Finish::OneBurst) {
     scene_.particles().ResetParticle(Burst::ToolComplete, stain.position());
   } else {
-    AddParticle(scene_, "ToolCompleteParticle.plist", stain.position(), Emission::Running, WhenDone::Remove,
-                10000);
+    addSparkles(scene_, stain.position(), 10000);
   }
 }
 

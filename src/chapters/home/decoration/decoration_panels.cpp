@@ -53,7 +53,7 @@ bool CategoryPanel::pressArrow(const Touch& touch) {
 std::optional<int> CategoryPanel::pressCategory(const Touch& touch) {
   for (int category = 0; category < kHouseDecorationCategories; ++category) {
     if (!thumbs_[category]->contains(touch)) continue;
-    audio().playEffect("main panel tap.mp3");
+    playCategoryTap();
     TapEffect(*thumbs_[category]);
     return category;
   }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/base/random.h"
+#include "runtime/feedback.h"
 
 namespace kh {
 namespace {
@@ -85,8 +86,7 @@ PhoneCleanupView::PhoneCleanupView()
       tools_(add<ToolTray>(10)),
       stickers_(*this),
       maria_(addMaria(*this, {859.59, -400}, 11)) {
-  Sprite& menu = addSettingPanel(1000).menuButton();
-  menu.setX(menu.position().x + 180);
+  addSettingPanel(1000).shiftMenu(180);
   maria_.setScale(1.3f).setVisible(false);
   perform(maria_, {"Idle_EB"}, Loop::Yes);
   RandomAnimation(maria_, kIdleList);
@@ -136,7 +136,7 @@ void PhoneCleanupView::EnableTool(Step step) {
 void PhoneCleanupView::touchTools() {
   if (tools_.pressArrow(touch())) hint_.HideHint();
   if (!tools_.itemAt(touch())) return;
-  audio().playEffect("main panel tap.mp3");
+  playCategoryTap();
   hint_.HideHint();
   if (step_ == Step::Stickers) {
     stickers_.tray().rewind();
@@ -231,7 +231,7 @@ void PhoneCleanupView::toolEndCalled() {
 
 void PhoneCleanupView::viewCompleteCall() {
   maria_.setVisible(false);
-  bursts_.ResetParticle(Burst::ChapterComplete, winCentre());
+  bursts_.ResetParticle(Burst::ChapterComplete);
   complete({100000, 222});
 }
 

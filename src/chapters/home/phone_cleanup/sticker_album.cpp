@@ -5,6 +5,7 @@
 #include "engine/action/actions.h"
 #include "engine/audio/audio.h"
 #include "runtime/design.h"
+#include "runtime/feedback.h"
 
 namespace kh {
 namespace {
@@ -43,7 +44,7 @@ bool StickerAlbum::pressClose(const Touch& touch) {
 void StickerAlbum::take(const Touch& touch) {
   held_ = tray_.itemAt(touch);
   if (!held_) return;
-  audio().playEffect("main panel tap.mp3");
+  playCategoryTap();
   park(inHand_).stopAllActions();  // The one before may still be on its way back.
   inHand_.setPicture(tray_.item(*held_).picture());
   for (const Slot& slot : slots_) slot.arrow->setVisible(!slot.sticker->isVisible());

@@ -29,11 +29,12 @@ ActionPtr pressDown() { return pulse(0.2f, 0.9f); }
 
 StartingStory::StartingStory()
     : Screen({.screenName = "Kindleheart : StartingStory"}),
-      edgeOffset_(game.isIphone5 ? 130 : 0),
+
       textPanel_(createSprite(*this, "CommonStory_Panel1.png", {547.94f, 184.33f}, 5)),
       next_(createSprite(textPanel_, "CommonStory_Next.png", {807.86f, 84.5f}, 1)),
       text_(addStoryLabel(textPanel_)),
-      skip_(createSprite(*this, "IntroductionPopupSkip.png", {70 - edgeOffset_, winSize().height - 70}, 50)) {
+      skip_(
+          createSprite(*this, "IntroductionPopupSkip.png", {70 - wideMargin(), winSize().height - 70}, 50)) {
   audio().stopMusic();
   audio().playMusic("1.story music.mp3");
   squeeze(Squeeze::AlongLongerSide);
@@ -41,7 +42,7 @@ StartingStory::StartingStory()
 }
 
 void StartingStory::createStory1() {
-  stageFriendsAtCollege(beginStory(Page::Story1), edgeOffset_);
+  stageFriendsAtCollege(beginStory(Page::Story1));
   textChange("Once upon a time in college, there was a girl named Maria and a boy named Albert.", 4.69f);
   typeAfter(5.19f,
             "Both were best friends forever. And both were liking each other but was unable to share their "
@@ -61,7 +62,7 @@ void StartingStory::createStory2() {
 }
 
 void StartingStory::createStory3() {
-  stageMariaAlone(beginStory(Page::Story3), edgeOffset_);
+  stageMariaAlone(beginStory(Page::Story3));
   typeAfter(2, "I am alone in this house for two days. What will I do?", 4.25f);
   typeAfter(8.25f, "Idea!! Let me invite Albert. He'll give me a company and we'll have lots of fun.", 6.26f);
   typeAfter(14.51f, "And also tomorrow is valentine day. May be I will tell him my feelings.", 5.82f);

@@ -37,8 +37,6 @@ class StartingStory : public Screen, public Creatable<StartingStory> {
   void typeAfter(float delaySeconds, std::string_view text, float seconds);
   void PlayVocal_G(std::string_view file, float delaySeconds);
 
-  /// How far things at the edge move outwards in the wide layout.
-  float edgeOffset_;
   Sprite& textPanel_;
   Sprite& next_;
   Label& text_;

@@ -93,11 +93,11 @@ void addIdeaPart(Node& picture) {
 
 }  // namespace
 
-void stageFriendsAtCollege(Layer& picture, float edgeOffset) {
+void stageFriendsAtCollege(Layer& picture) {
   addBackdrop(picture, "Ph1_Story1_Bg.png", 1);
   Skeleton& girl =
-      looping(addMaria(picture, {winSize().width + 130 + edgeOffset, -165.73f}, 2), "Story_Idle", 1.2f);
-  Skeleton& boy = looping(addFigure(picture, "Cross_Boy_2", {-130.97f - edgeOffset, -157.74f}, 2), "Idle");
+      looping(addMaria(picture, {winSize().width + 130 + wideMargin(), -165.73f}, 2), "Story_Idle", 1.2f);
+  Skeleton& boy = looping(addFigure(picture, "Cross_Boy_2", {-130.97f - wideMargin(), -157.74f}, 2), "Idle");
   boy.setScaleX(-1).run(sequence(delay(2), moveTo(0.5f, {409.33f, -157.74f})));
   girl.run(sequence(delay(2), moveTo(0.5f, {597.83f, -165.73f})));
   addHeart(picture, {514, 605.64f}).setScale(0).run(sequence(delay(2.5f), scaleTo(0.5f, 1), heartbeat()));
@@ -118,13 +118,13 @@ void stageParentsLeaving(Layer& picture) {
   keepIdling(girl, "RandomAnimation2");
 }
 
-void stageMariaAlone(Layer& picture, float edgeOffset) {
+void stageMariaAlone(Layer& picture) {
   constexpr std::string_view kTalk = "Lipsing_3";
   addBackdrop(picture, "Ph1_Story3_Bg.png", 1);
   Skeleton& girl =
-      looping(addMaria(picture, {winSize().width + 140 + edgeOffset, -197.04f}, 4), "Idle", 1.3f);
+      looping(addMaria(picture, {winSize().width + 140 + wideMargin(), -197.04f}, 4), "Idle", 1.3f);
   queueActs(girl, {"Lipsing_ Mobile Clean Up_1", kTalk, "Idea", kTalk, kTalk, kTalk, kTalk});
-  girl.run(sequence(delay(1), moveTo(0.2f, {634.8f + edgeOffset, -197.04f})));
+  girl.run(sequence(delay(1), moveTo(0.2f, {634.8f + wideMargin(), -197.04f})));
   addBubble(girl, "Ph1_Story3_popup_boy.png", {39.93f, 568.29f}, 1)
       .run(sequence(delay(7.25f), scaleTo(0.2f, 1)));
   keepIdling(girl, "RandomAnimation3");

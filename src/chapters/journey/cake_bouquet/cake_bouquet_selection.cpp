@@ -1,6 +1,7 @@
 #include "chapters/journey/cake_bouquet/cake_bouquet_selection.h"
 
 #include "frontend/flourishes.h"
+#include "runtime/feedback.h"
 
 namespace kh {
 namespace {
@@ -69,7 +70,7 @@ bool Cake_Bouque_Selection::onTouchesBegan(Vec2 point) {
   if (press(bouquetThumbnail_, point, [this] { changeSelection(bouquets_); }) ||
       press(cakeThumbnail_, point, [this] { changeSelection(cakes_); })) {
     hint_.HideHint();
-    audio().playEffect("main panel tap.mp3");
+    playCategoryTap();
   }
   if (press(backButton_, point, [this] { showMainthumb(); })) TapSound();
   if (bouquets_.tap(touch()) || cakes_.tap(touch())) checkViewComplete();

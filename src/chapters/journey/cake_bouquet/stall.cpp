@@ -78,7 +78,7 @@ void Stall::pick(const Item& chosen) {
   if (isOfferPicked()) {
     particles_.ResetParticle(Burst::ToolComplete, chosen.sprite.position() + Vec2(0, 80));
   } else {
-    audio().playEffect("wrong put.mp3");
+    playWrongChoice();
   }
 }
 

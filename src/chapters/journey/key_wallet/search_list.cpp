@@ -2,6 +2,7 @@
 
 #include "engine/base/random.h"
 #include "runtime/custom_actions.h"
+#include "runtime/design.h"
 #include "runtime/factories.h"
 #include "runtime/feedback.h"
 #include "runtime/game_state.h"
@@ -15,7 +16,7 @@ constexpr float kSlideSeconds = 0.5f;
 constexpr float kStaySeconds = 1;
 constexpr Color kFoundGrey{150, 150, 150};
 
-float buttonX() { return 62.74f - (game.isIphone5 ? 130.f : 0.f); }
+float buttonX() { return 62.74f - wideMargin(); }
 
 ActionPtr slideAndReturn(float distance) {
   return sequence(moveBy(kSlideSeconds, {distance, 0}), delay(kStaySeconds),

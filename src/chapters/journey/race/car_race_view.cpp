@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/director.h"
 #include "runtime/bridge/demo_class.h"
+#include "runtime/catalogue.h"
 #include "runtime/custom_actions.h"
 
 namespace kh {
@@ -35,7 +36,7 @@ constexpr std::pair<std::string_view, Vec2> kStartPanel[] = {
 
 /// Returns the Start button.
 Sprite& fillStartOverlay(Layer& overlay) {
-  createSprite(overlay, "Complete_PopupBg.png", winCentre(), 1);
+  createVeil(overlay, 1);
   for (const auto& [picture, position] : kStartPanel) createSprite(overlay, picture, position, 1);
   return createSprite(overlay, "Race_Start.png", {511, 351.05}, 1);
 }

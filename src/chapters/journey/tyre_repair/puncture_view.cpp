@@ -21,8 +21,6 @@ constexpr std::string_view kLaterPictures[] = {"Phase12_Puncture_Car.png",     "
 
 }  // namespace
 
-bool isLeavingScene() { return director().isInTransition() || director().isChangePending(); }
-
 Phase12_PunctureView::Phase12_PunctureView()
     : ChapterScene({.chapter = kNone,
                     .screenName = "Kindleheart : Phase12_PunctureView",

@@ -10,9 +10,6 @@ namespace kh {
 /// Interrupted by the repair, and started again by it.
 inline constexpr std::string_view kRaceMusic = "12.mini game race music.mp3";
 
-/// Whether the player has just left for the level map. The repair must then be neither pushed nor popped.
-bool isLeavingScene();
-
 /// The tyre repair, which the race pushes over itself. It goes from the car to the wheel to the tube and
 /// back, then sets `IsCompletePuncture` and pops itself.
 class Phase12_PunctureView : public ChapterScene, public Creatable<Phase12_PunctureView> {

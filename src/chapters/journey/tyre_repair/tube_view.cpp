@@ -47,7 +47,7 @@ TubeView::TubeView(Workshop& workshop, std::function<void()> onPumping)
       background_(createSprite(*this, "Phase12_Puncture_bg2.png", winCentre(), 1)),
       limpTube_(createSprite(*this, "P12_Puncture_Tube1.png", {625.81, 427.93}, 1)),
       firmTube_(createSprite(*this, "P12_Puncture_Tube2.png", {636.8, 429.92}, 2)),
-      panel_(createSprite(*this, "CommonPennal.png", {88.7f - Workshop::wideShift(), 419.94}, 2)),
+      panel_(createSprite(*this, "CommonPennal.png", {88.7f - wideMargin(), 419.94}, 2)),
       punctures_(addPunctures(*this)),
       pump_(createSprite(*this, "Phase12_Puncture_TyrePump.png", kPumpAway, 2)) {
   firmTube_.setOpacity(0);
@@ -64,7 +64,7 @@ TubeView::TubeView(Workshop& workshop, std::function<void()> onPumping)
 }
 
 void TubeView::start() {
-  shiftMenuButton(kMenuShift);
+  scene_.settingPanel().shiftMenu(kMenuShift);
   offerTool();
 }
 
@@ -75,7 +75,7 @@ void TubeView::press(Vec2 point) {
 
 void TubeView::drag(Vec2 point) {
   if (holdsPump_) return carryPump(point);
-  held_->setPosition(point + Vec2(0, tool_ == RepairTool::Pliers ? 0 : Workshop::wideShift() / 2));
+  held_->setPosition(point + Vec2(0, tool_ == RepairTool::Pliers ? 0 : wideMargin() / 2));
   scene_.HideUI();
   for (Puncture& puncture : punctures_) {
     if (puncture.takes(tool_) && puncture.isReachedBy(tool_, held_->boundingBox())) return useTool(puncture);
@@ -230,13 +230,8 @@ void TubeView::inflate() {
   limpTube_.run(fadeOut(2));
   Workshop::celebrate(limpTube_);
   run(sequence(delay(3.5f), removeSelf()));
-  shiftMenuButton(-kMenuShift);
+  scene_.settingPanel().shiftMenu(-kMenuShift);
   onPumping_();
-}
-
-void TubeView::shiftMenuButton(float distance) const {
-  Sprite& button = scene_.settingPanel().menuButton();
-  button.setX(button.position().x + distance);
 }
 
 }  // namespace kh

@@ -51,7 +51,6 @@ class TubeView : public Layer, public RepairView {
   void pickPump(Vec2 point);
   void carryPump(Vec2 point);
   void inflate();
-  void shiftMenuButton(float distance) const;
 
   Workshop& workshop_;
   ChapterScene& scene_;

@@ -193,7 +193,7 @@ void WheelView::pickBolt(Vec2 point) {
 }
 
 void WheelView::carryBolt(Vec2 point) {
-  carried_->setPosition(point + Vec2(0, Workshop::wideShift()));
+  carried_->setPosition(point + Vec2(0, wideMargin()));
   const auto hole = std::ranges::find_if(bolts_, [this](const Bolt& bolt) {
     return !bolt.inWheel.isVisible() && carried_->contains(bolt.inWheel.position());
   });

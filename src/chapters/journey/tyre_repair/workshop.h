@@ -18,8 +18,6 @@ class Workshop {
 
   /// The burst and chime with which a piece of work is done.
   static void celebrate(const Node& piece);
-  /// How far the tool panel stands out to the left, and a carried bolt above the finger.
-  static float wideShift() { return game.isIphone5 ? 130 : 0; }
 
   ChapterScene& scene;
 

@@ -60,7 +60,7 @@ void Phase18_ProposeView2::Create_PlayArea() {
   DecoratedBedroom(*this).decorateAsChosen();
   createSprite(*this, "Ph18_rays.png", {293, 860}, 2).setAnchor({0.5f, 1}).run(sway(1.5f, 4));
   addDanceFloorLights(*this);
-  createSprite(*this, "Complete_PopupBg.png", winCentre(), 1).setOpacity(100);
+  createVeil(*this, 1).setOpacity(100);
   for (const CouplePose& pose : kPoses) {
     poses_.push_back(&addFigure(*this, pose.figure, pose.feet, 3));
     poses_.back()->setScale(pose.scale);
@@ -95,7 +95,7 @@ void Phase18_ProposeView2::AppreciationVocal() {
 }
 
 void Phase18_ProposeView2::finish() {
-  particles_.ResetParticle(Burst::ChapterComplete, winCentre());
+  particles_.ResetParticle(Burst::ChapterComplete);
   acceptDone(done_);
   after(3, [this] { complete(); });
 }
