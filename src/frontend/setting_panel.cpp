@@ -32,7 +32,6 @@ SettingPanel::SettingPanel()
       idleClock_(add<Node>(0)),
       menuButton_(createSprite(*this, "Setting_Menu.png",
                                {kMenuInset - game.I5_Width, winSize().height - kMenuInset}, 100)) {
-  add<ParticleSetup>(100);
   scheduleOnce("Start_Vocal", 1, [this] { Start_Vocal(); });
 }
 

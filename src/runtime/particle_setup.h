@@ -11,8 +11,10 @@ enum class Burst : bool {
   ChapterComplete,
 };
 
+inline constexpr int kBurstZ = 500;
+
 /// A burst with its sound, at once and at `point` whatever its kind, for a scene without the layer below.
-void playBurst(Node& parent, Burst kind, Vec2 point, int z = 500);
+void playBurst(Node& parent, Burst kind, Vec2 point, int z = kBurstZ);
 
 /// The small burst without its sound.
 void addSparkles(Node& parent, Vec2 point, int z);

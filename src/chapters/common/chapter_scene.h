@@ -27,6 +27,9 @@ struct PopupPlace {
   int tag;
 };
 
+/// From the finger to a small thing that it carries, which it would otherwise hide.
+inline constexpr Vec2 kAboveFinger{0, 80};
+
 /// The frame of every chapter scene; this header also brings in the words that chapters are written in.
 ///
 /// A chapter builds its nodes in its constructor and ends that with `introduce()`. Play begins in
@@ -43,6 +46,13 @@ class ChapterScene : public Screen, public Playable {
   /// Speaks a line, cutting the one before. The delay is an action of this layer.
   void PlayVocal_R(std::string_view file, float delaySeconds = 0) { playVoice(*this, file, delaySeconds); }
   void PlayVocal_G(std::string_view file, float delaySeconds = 0) { PlayVocal_R(file, delaySeconds); }
+
+  /// The scene's own voice and effect, apart from `TagVocal` and `TagSFX`. Each cuts the one it played
+  /// before.
+  void playVocal(std::string_view file) { vocalId_.play(file); }
+  void playSFX(std::string_view file, Loop loop = Loop::No) { sfxId_.play(file, loop); }
+  void stopVocal() { vocalId_.stop(); }
+  void stopSFX() { sfxId_.stop(); }
 
   SettingPanel& settingPanel() const { return *settingPanel_; }
   void HideUI() { settingPanel_->setVisible(false); }
@@ -69,6 +79,9 @@ class ChapterScene : public Screen, public Playable {
   /// The start of play.
   virtual void ViewStart() = 0;
 
+  /// Where a button in the top right corner goes.
+  static Vec2 topRight();
+
   SettingPanel& addSettingPanel(int z);
   /// Adds the introduction popup, which starts play when it closes.
   void introduce(PopupPlace place = {100000, 22233});
@@ -76,6 +89,8 @@ class ChapterScene : public Screen, public Playable {
   void startPlaySoon();
   /// Answers a tap on the Done button, and ends the timers, the effects and the input of this layer.
   void acceptDone(Node& done);
+  /// The chapter's large burst, at once and in the middle of the window.
+  void throwConfetti(int z = kBurstZ) { playBurst(*this, Burst::ChapterComplete, winCentre(), z); }
   /// Adds the completion popup.
   void complete(PopupPlace place = {10000, 222});
 
@@ -87,6 +102,8 @@ class ChapterScene : public Screen, public Playable {
   int chapter_;
   SettingPanel* settingPanel_ = nullptr;
   std::vector<std::shared_ptr<Texture>> preloaded_;
+  SoundChannel vocalId_;
+  SoundChannel sfxId_;
   bool started_ = false;
   bool completed_ = false;
 };

@@ -40,6 +40,4 @@ std::optional<int> ChoiceRow::press(const Touch& touch) {
   return static_cast<int>(pressed - thumbs_.begin());
 }
 
-bool ChoiceRow::earnsPraise() { return randomNumber() % 5 == 2; }
-
 }  // namespace kh

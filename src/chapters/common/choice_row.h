@@ -26,9 +26,6 @@ class ChoiceRow {
   /// If the touch is on a white thumb, that becomes the current one, with its bounce and sound.
   std::optional<int> press(const Touch& touch);
 
-  /// True one time in five: how often Maria remarks on a choice.
-  static bool earnsPraise();
-
  private:
   std::string_view pictures_;
   std::vector<Sprite*> thumbs_;

@@ -1,5 +1,7 @@
 #include "chapters/common/story_panel.h"
 
+#include "chapters/common/marks.h"
+#include "engine/action/actions.h"
 #include "frontend/typewriter.h"
 #include "runtime/factories.h"
 #include "runtime/feedback.h"
@@ -60,6 +62,12 @@ StoryPanel::StoryPanel(Style style, Speaker firstSpeaker) : StoryPanel(layoutOf(
   next_.setPosition({size().width - 10, size().height / 2 + 5});
   label_.setStyle(centredStoryText(50, layoutOf(style).textBox));
   label_.setAnchor({0.5f, 0.5f}).setPosition(size().centre() + Vec2(10, 0));
+}
+
+void StoryPanel::slideUp() { run(moveBy(kSlideSeconds, kSlide)); }
+
+void StoryPanel::slideDownAfter(float seconds) {
+  run(sequence(delay(seconds), moveBy(kSlideSeconds, -kSlide)));
 }
 
 void StoryPanel::showSpeaker(Speaker speaker) {

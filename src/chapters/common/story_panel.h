@@ -37,11 +37,17 @@ class StoryPanel : public Sprite {
 
   /// How far the sliding panels travel.
   static constexpr Vec2 kSlide{0, 600};
+  /// Where the proposal's wait, and how long they take either way.
+  static constexpr float kWaitingY = -361.76f;
+  static constexpr float kSlideSeconds = 0.5f;
 
   StoryPanel(Style style, Speaker firstSpeaker);
 
   Sprite& nextButton() { return next_; }
   Label& label() { return label_; }
+
+  void slideUp();
+  void slideDownAfter(float seconds);
 
   void showSpeaker(Speaker speaker);
   /// Shows the panel and its label, and types `text` over `seconds`.

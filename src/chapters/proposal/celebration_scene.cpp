@@ -1,13 +1,12 @@
 #include "chapters/proposal/celebration_scene.h"
 
+#include "chapters/common/cooldown.h"
 #include "engine/base/random.h"
 
 namespace kh {
 
 void CelebrationScene::praiseUnlessBusy(std::span<const char* const> lines, float quietSeconds) {
-  if (isBusy()) return;
-  run(delay(quietSeconds));
-  audio().playEffect(randomOf(lines));
+  if (startCooldown(*this, quietSeconds)) audio().playEffect(randomOf(lines));
 }
 
 void CelebrationScene::finishWith(Node& done) {
@@ -15,7 +14,7 @@ void CelebrationScene::finishWith(Node& done) {
   Tap_Sound();
   TapEffect(done);
   DisableTouch();
-  playBurst(*this, Burst::ChapterComplete, winCentre());
+  throwConfetti();
   after(1, [this] { complete(); });
 }
 

@@ -1,5 +1,6 @@
 #include "chapters/beauty/common/styling_scene.h"
 
+#include "chapters/common/praise.h"
 #include "engine/base/random.h"
 #include "runtime/feedback.h"
 
@@ -33,7 +34,7 @@ void StylingScene::prompt(std::string_view line) const {
 
 void StylingScene::admire(Vec2 point, std::string_view praise, float delaySeconds) {
   particles_.ResetParticle(Burst::ToolComplete, point);
-  if (randomNumber() % 5 == 2 && !praise.empty()) SettingPanel::PlayVocallll(praise, delaySeconds);
+  if (nowAndThen() && !praise.empty()) SettingPanel::PlayVocallll(praise, delaySeconds);
 }
 
 bool StylingScene::use(int category) {

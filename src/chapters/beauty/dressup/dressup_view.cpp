@@ -38,7 +38,7 @@ DressupView::DressupView()
                     .subPanel = {.tray = {"Dressup_SubPanel.png", {224, 440}},
                                  .next = {kArrow, {223, 162}, 180},
                                  .back = {kArrow, {226, 716}}},
-                    .doneButton = {winSize().width - 60 + sideMargin(), winSize().height - 60},
+                    .doneButton = topRight(),
                     .completion = {100000, 222}}),
       girl_(attach(game.DressCharacter, 1)) {
   addBedroomBackdrop(*this);

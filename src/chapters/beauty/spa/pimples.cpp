@@ -1,6 +1,7 @@
 #include "chapters/beauty/spa/pimples.h"
 
 #include "chapters/beauty/spa/spa_view.h"
+#include "chapters/common/cooldown.h"
 #include "engine/base/log.h"
 
 namespace kh {

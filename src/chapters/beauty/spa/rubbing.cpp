@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "chapters/beauty/spa/spa_view.h"
+#include "chapters/common/cooldown.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/render/texture.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "chapters/common/praise.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "runtime/bridge/demo_class.h"
@@ -53,13 +54,6 @@ constexpr Vec2 kGlitter[] = {{992, 761}, {960, 752}, {910, 735}, {970, 725}, {10
 constexpr std::string_view kSparkleSounds[] = {"tap sparkle 1.mp3", "tap sparkle 2.mp3", "tap sparkle 3.mp3"};
 
 }  // namespace
-
-bool playUnlessBusy(Node& clock, std::string_view file, float seconds) {
-  if (clock.isBusy()) return false;
-  audio().playEffect(file);
-  clock.run(delay(seconds));
-  return true;
-}
 
 SpaView::SpaView()
     : ChapterScene({.chapter = 6, .screenName = "Kindleheart : SpaView"}),
@@ -165,7 +159,7 @@ void SpaView::ToolEnds(SpaTool tool) {
   sprite.stopAllActions();
   const auto arrive = [this, tool] { panel_.putBack(tool); };
   sprite.run(sequence(moveTo(0.3f, ToolPanel::placeOf(tool)), hide(), arrive, place(OffscreenPosition)));
-  toolSound_.stop();
+  stopSFX();
   treatmentOf(tool).putDown(tool);
   if (tool != Spray && !cucumber_.coversAnEye()) face_.openEyes();
 }
@@ -187,7 +181,7 @@ void SpaView::ResetTool() {
 }
 
 void SpaView::remarkNowAndThen(std::string_view file) {
-  if (randomBelow(5) == 2) playVocal(file);
+  if (nowAndThen()) playVocal(file);
 }
 
 bool SpaView::isAllDone() const { return std::ranges::all_of(done_.values, std::identity()); }

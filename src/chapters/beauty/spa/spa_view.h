@@ -11,9 +11,6 @@
 
 namespace kh {
 
-/// Plays an effect unless `clock` is busy, and then keeps it busy for `seconds`. Says whether it played.
-bool playUnlessBusy(Node& clock, std::string_view file, float seconds);
-
 /// Chapter 6, the face spa: fourteen tools, in any order. The story passes it by, so it is only ever opened
 /// by name. The scene moves the tools between panel and finger; what they do is up to their `Treatment`.
 class SpaView : public ChapterScene, public Creatable<SpaView> {
@@ -32,12 +29,10 @@ class SpaView : public ChapterScene, public Creatable<SpaView> {
   Node& actionTimer() const { return actionTimer_; }
   Node& soundTimer() const { return soundTimer_; }
 
-  /// Speaks a line, cutting this chapter's last.
-  void playVocal(std::string_view file) { voice_.play(file); }
-  /// The same, one time in five.
+  /// Speaks the line now and then.
   void remarkNowAndThen(std::string_view file);
   /// Loops until the tool is put down.
-  void startToolSound(std::string_view file) { toolSound_.play(file, Loop::Yes); }
+  void startToolSound(std::string_view file) { playSFX(file, Loop::Yes); }
 
   /// Sends the tool in hand back to the panel.
   void ToolEnds(SpaTool tool);
@@ -85,8 +80,6 @@ class SpaView : public ChapterScene, public Creatable<SpaView> {
   CucumberSlices cucumber_{*this};
   WaterAndSteam water_{*this};
 
-  SoundChannel voice_;
-  SoundChannel toolSound_;
   /// The tool that the face was last prepared for.
   std::optional<SpaTool> selected_;
   /// The tool last picked.

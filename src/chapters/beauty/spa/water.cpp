@@ -1,6 +1,7 @@
 #include "chapters/beauty/spa/water.h"
 
 #include "chapters/beauty/spa/spa_view.h"
+#include "chapters/common/cooldown.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 

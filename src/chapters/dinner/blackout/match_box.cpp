@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "chapters/common/cooldown.h"
+
 namespace kh {
 namespace {
 
@@ -102,10 +104,7 @@ void MatchBox::carry(Vec2 point) {
 void MatchBox::strike(Vec2 point) {
   match_.setX(std::clamp(point.x, kStripEnd.x, kStripStart.x));
   const bool onStrip = match_.position().x == point.x;
-  if (onStrip && !match_.isBusy()) {
-    scene_.playSFX("stick hit match box.mp3");
-    match_.run(delay(kScrapeSeconds));
-  }
+  if (onStrip && startCooldown(match_, kScrapeSeconds)) scene_.playSFX("stick hit match box.mp3");
   if (!kIgnition.contains(point)) return;
   scene_.playSFX("match stick ingnite.mp3");
   match_.setPosition(kStripEnd);

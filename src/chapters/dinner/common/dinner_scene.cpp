@@ -11,8 +11,6 @@ DinnerScene::DinnerScene(const Traits& traits, const Room& room) : ChapterScene(
   createSprite(*this, room.picture, winCentre());
 }
 
-Vec2 DinnerScene::topRight() { return {winSize().width - 60 + game.I5_Width, winSize().height - 60}; }
-
 Skeleton& DinnerScene::addHostess(int z, IdleList list) {
   Skeleton& maria = addMaria(*this, {893.37, -300.47}, z);
   maria.setScale(1.15f);

@@ -20,9 +20,6 @@ class DinnerScene : public ChapterScene {
 
   DinnerScene(const Traits& traits, const Room& room);
 
-  /// Where the button that leaves the scene goes.
-  static Vec2 topRight();
-
   /// Maria from the waist up at the right, idling through `list`.
   Skeleton& addHostess(int z, IdleList list);
 

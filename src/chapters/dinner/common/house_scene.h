@@ -7,14 +7,9 @@
 
 namespace kh {
 
-/// What the door bell and the blackout share: the three overlays above everything else, and a voice and an
-/// effect of their own, apart from `TagVocal`.
+/// What the door bell and the blackout share: the three overlays above everything else.
 class HouseScene : public ChapterScene {
  public:
-  /// Each cuts the one it played before.
-  void playVocal(std::string_view file) { voice_.play(file); }
-  void playSFX(std::string_view file) { effect_.play(file); }
-
   HintAnimation& hints() const { return hints_; }
   /// The small burst that rewards a step, and the large one for the chapter.
   void reward(Vec2 point, float delaySeconds = 0);
@@ -26,13 +21,9 @@ class HouseScene : public ChapterScene {
  protected:
   explicit HouseScene(const Traits& traits);
 
-  void stopVocal() { voice_.stop(); }
-
  private:
   ParticleSetup& particles_;
   HintAnimation& hints_;
-  SoundChannel voice_;
-  SoundChannel effect_;
 };
 
 /// Hangs the fuse box with its handle on the hall's wall, and returns the box.

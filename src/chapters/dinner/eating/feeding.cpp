@@ -8,7 +8,6 @@ namespace kh {
 namespace {
 
 constexpr Vec2 kDishPositions[] = {{372, 345}, {694, 345}, {494, 348}, {585, 348}};
-constexpr Vec2 kAboveFinger{0, 80};
 
 std::string biteName(Course course) {
   return fmt::format("Ph17_CookingFoodCut_{}_{}", static_cast<int>(course), chosenDish(course));

@@ -149,7 +149,7 @@ void Phase16_Story::sayLine() {
 void Phase16_Story::finish() {
   interrupt(boy_);
   interrupt(girl_);
-  playBurst(*this, Burst::ChapterComplete, winCentre());
+  throwConfetti();
   complete({1500, 8862});
 }
 

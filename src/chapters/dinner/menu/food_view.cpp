@@ -110,7 +110,7 @@ void Phase17_FoodView::land(int course, int dish) {
 
 void Phase17_FoodView::celebrate() {
   celebrated_ = true;
-  playBurst(*this, Burst::ChapterComplete, winCentre(), 0);
+  throwConfetti(0);
   next_.run(forever(pulse(0.2f, 1.1f)));
   perform(girl_, {"Lipsing_2", "Lipsing_2"});
   playVoice("Wow!! Those choices are perfect for the dinner. I loved it. Thank you so much.mp3");

@@ -1,5 +1,6 @@
 #include "chapters/dinner/table/table_decoration.h"
 
+#include "chapters/common/praise.h"
 #include "engine/base/random.h"
 
 namespace kh {
@@ -35,8 +36,9 @@ constexpr TableObject kObjects[] = {{1, {599, 279}, 2},   {2, {514, 394}, 3},  {
 
 constexpr std::string_view kPrompts[] = {"Choose a nice tablecloth.mp3", "Select a beautiful flower pot.mp3",
                                          "Choose some romantic candles.mp3", "Select some good plates.mp3"};
-constexpr std::string_view kPraises[] = {"Wow...Nice choice.mp3", "Hmm...It's beautiful.mp3",
-                                         "Wonderful!!.mp3"};
+constexpr Praise kPraises[] = {{"Lipsing_2", "Wow...Nice choice.mp3"},
+                               {"Lipsing_2", "Hmm...It's beautiful.mp3"},
+                               {"Lipsing_2", "Wonderful!!.mp3"}};
 
 }  // namespace
 
@@ -139,10 +141,6 @@ void Phase17_TableDecoration::PanelVocal() {
   playVoice(kPrompts[selectedCategory_]);
 }
 
-void Phase17_TableDecoration::playAppriciation() {
-  if (!ChoiceRow::earnsPraise()) return;
-  perform(girl_, {"Lipsing_2"});
-  playVoice(randomOf(kPraises));
-}
+void Phase17_TableDecoration::playAppriciation() { praiseNowAndThen(girl_, kPraises); }
 
 }  // namespace kh

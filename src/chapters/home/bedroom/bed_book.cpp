@@ -5,7 +5,6 @@ namespace {
 
 constexpr Vec2 kShelf{68, 360};
 constexpr Vec2 kPlaceOnShelf{65, 361};
-constexpr Vec2 kAboveFinger{0, 80};
 
 }  // namespace
 

@@ -136,7 +136,7 @@ void Phase6_MessageView::react(Conversation::Mood mood) {
 }
 
 void Phase6_MessageView::finish() {
-  playBurst(*this, Burst::ChapterComplete, winCentre());
+  throwConfetti();
   maria_.setVisible(false);
   complete({1000, 8862});
 }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "chapters/common/cooldown.h"
+
 namespace kh {
 namespace {
 
@@ -106,10 +108,7 @@ void CleaningTools::drag(Vec2 point) {
 
 void CleaningTools::rub(const RubTool& kind, Sprite& stain) {
   stain.setOpacity(stain.opacity() - kind.strength);
-  if (!soundClock_.isBusy()) {
-    game.TagSFX = audio().playEffect(kind.sound);
-    soundClock_.run(delay(kind.soundSeconds));
-  }
+  if (startCooldown(soundClock_, kind.soundSeconds)) game.TagSFX = audio().playEffect(kind.sound);
   if (stain.opacity() > kFaintest) return;
 
   stain.setOpacity(0);

@@ -1,5 +1,6 @@
 #include "chapters/home/common/housework_scene.h"
 
+#include "chapters/common/praise.h"
 #include "chapters/home/common/maria_at_home.h"
 
 namespace kh {

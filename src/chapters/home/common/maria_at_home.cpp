@@ -13,11 +13,4 @@ Skeleton& addMariaAtHome(Node& scene, Vec2 feet, int z) {
   return maria;
 }
 
-void praiseNowAndThen(Skeleton& maria, std::span<const Praise> praises) {
-  if (randomBelow(5) != 2) return;
-  const Praise& praise = randomOf(praises);
-  perform(maria, {praise.animation});
-  playVoice(praise.voice);
-}
-
 }  // namespace kh

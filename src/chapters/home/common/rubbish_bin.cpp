@@ -8,7 +8,6 @@ namespace kh {
 namespace {
 
 constexpr int kGhostOpacity = 150;
-constexpr Vec2 kAboveFinger{0, 80};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "chapters/common/praise.h"
 #include "chapters/home/common/maria_at_home.h"
 
 namespace kh {
@@ -37,8 +38,7 @@ Phase3_HouseDecoration::Phase3_HouseDecoration()
       hint_(add<HintAnimation>(100)),
       room_(*this),
       pauseHotSpot_(add<PauseHotSpot>(PauseHotSpot::kZ)),
-      done_(createSprite(*this, "Setting_Done.png",
-                         {winSize().width - 60 + game.I5_Width, winSize().height - 60}, 50)),
+      done_(createSprite(*this, "Setting_Done.png", topRight(), 50)),
       maria_(addMariaAtHome(*this, {894, 3}, 5)),
       categories_(add<CategoryPanel>(10)),
       choices_(add<ChoicePanel>(10)) {
@@ -121,14 +121,8 @@ void Phase3_HouseDecoration::celebrateFullRoom() {
 }
 
 void Phase3_HouseDecoration::finish() {
-  done_.stopAllActions();
-  unscheduleAll();
+  acceptDone(done_);
   maria_.unscheduleAll();
-  audio().stopAllEffects();
-  TapSound();
-  TapEffect(done_);
-  DisableTouch();
-  DisableKeyBack();
   after(1, [this] {
     maria_.setVisible(false);
     complete();

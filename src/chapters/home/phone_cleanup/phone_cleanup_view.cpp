@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "chapters/common/cooldown.h"
 #include "engine/base/random.h"
 #include "runtime/feedback.h"
 
@@ -39,7 +40,7 @@ constexpr Handling kSqueegee{
     .tool = PhoneTool::Squeegee, .rubSound = "screen guard rub.mp3", .rubSeconds = 0.7f};
 constexpr Handling kStickers{.tool = PhoneTool::Stickers};
 
-struct Praise {
+struct Thanks {
   std::string_view voice;
   std::string_view animation;
   /// Until the next step.
@@ -58,7 +59,7 @@ struct PhoneCleanupView::Task {
   Handling handling;
   std::string_view request;
   bool (DirtyPhone::*work)() = nullptr;
-  Praise praise = {};
+  Thanks thanks = {};
 };
 
 const PhoneCleanupView::Task& PhoneCleanupView::task() const {
@@ -156,9 +157,9 @@ void PhoneCleanupView::moveTool(Vec2 finger) {
   tools_.carry(finger + handling.hold);
   phone_.aimAt(finger + handling.hold + handling.reach);
 
-  if (!handling.rubSound.empty() && phone_.isAimedAtScreen() && !background_.isBusy()) {
+  if (!handling.rubSound.empty() && phone_.isAimedAtScreen() &&
+      startCooldown(background_, handling.rubSeconds)) {
     playSFX(handling.rubSound);
-    background_.run(delay(handling.rubSeconds));
   }
   if ((phone_.*task().work)()) finishStep();
 }
@@ -173,12 +174,12 @@ void PhoneCleanupView::finishStep() {
   tools_.DisableTool(task().handling.tool);
   toolEndCalled();
 
-  const Praise& praise = task().praise;
-  playVocal(praise.voice);
-  act(praise.animation);
+  const Thanks& thanks = task().thanks;
+  playVocal(thanks.voice);
+  act(thanks.animation);
   const auto next = static_cast<Step>(static_cast<int>(step_) + 1);
-  if (praise.seconds == 0) return EnableTool(next);
-  after(praise.seconds, [this, next] { EnableTool(next); });
+  if (thanks.seconds == 0) return EnableTool(next);
+  after(thanks.seconds, [this, next] { EnableTool(next); });
 }
 
 void PhoneCleanupView::showStickers(bool show) {
@@ -223,7 +224,7 @@ void PhoneCleanupView::finishStickers() {
 void PhoneCleanupView::toolEndCalled() {
   ShowUI();
   if (!tools_.held() && !stickers_.isHolding()) return;
-  if (tools_.held() == PhoneTool::Spray) effect_.stop();
+  if (tools_.held() == PhoneTool::Spray) stopSFX();
   audio().playEffect("ui button entry.mp3");
   if (tools_.held()) tools_.putBack();
   if (stickers_.isHolding()) stickers_.putBack();

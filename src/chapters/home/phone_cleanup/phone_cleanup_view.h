@@ -37,8 +37,6 @@ class PhoneCleanupView : public ChapterScene, public Creatable<PhoneCleanupView>
   void toolEndCalled();
   void viewCompleteCall();
 
-  void playVocal(std::string_view file) { voice_.play(file); }
-  void playSFX(std::string_view file, Loop loop = Loop::No) { effect_.play(file, loop); }
   /// Maria drops what she was doing for this.
   void act(std::string_view animation);
 
@@ -50,8 +48,6 @@ class PhoneCleanupView : public ChapterScene, public Creatable<PhoneCleanupView>
   ToolTray& tools_;
   StickerAlbum stickers_;
   Skeleton& maria_;
-  SoundChannel voice_;
-  SoundChannel effect_;
   Step step_ = Step::WipeWater;
   bool stickersShown_ = false;
 };

@@ -84,7 +84,7 @@ void Phase10_KetNWalletFindView::giveHint() {
 
 void Phase10_KetNWalletFindView::viewComplete() {
   if (!list_.isComplete()) return;
-  playBurst(*this, Burst::ChapterComplete, winCentre());
+  throwConfetti();
   after(1, [this] { complete({1000, 8862}); });
 }
 

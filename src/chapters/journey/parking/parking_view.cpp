@@ -124,7 +124,7 @@ void Phase13_ParkingView::fail() {
 void Phase13_ParkingView::succeed() {
   endDriving();
   spaceHint_.HideArrowHint();
-  playBurst(*this, Burst::ChapterComplete, winCentre());
+  throwConfetti();
   after(2, [this] { createOutSideView(); });
 }
 
@@ -141,7 +141,7 @@ void Phase13_ParkingView::createOutSideView() {
   horn.setVisible(false);
   horn.run(
       sequence(delay(0.5f), honk(), answer("Yeah"), honk(), answer("Pose_2"), honk(), delay(7.26f), [this] {
-        playBurst(*this, Burst::ChapterComplete, winCentre());
+        throwConfetti();
         complete();
       }));
 }

@@ -191,7 +191,7 @@ void Phase12_CarRaceView::removeSpike() {
 
 void Phase12_CarRaceView::finish() {
   TouchMethod(1);
-  playBurst(*this, Burst::ChapterComplete, winCentre(), 100);
+  throwConfetti(100);
   audio().playEffect("Boy Excellent Work.mp3");
   speed_ = 0;
   car_.brake();

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "chapters/common/cooldown.h"
+
 namespace kh {
 namespace {
 
@@ -165,11 +167,8 @@ void TubeView::pull(const Puncture& puncture) {
 }
 
 void TubeView::rub(const Puncture& puncture) {
-  // The background's delay is the clock of the rubbing sound.
-  if (!background_.isBusy()) {
-    background_.run(delay(kTools[toolIndex()].rubSoundSeconds));
-    game.TagSFX = audio().playEffect(kTools[toolIndex()].rubSound);
-  }
+  const ToolRow& tool = kTools[toolIndex()];
+  if (startCooldown(background_, tool.rubSoundSeconds)) game.TagSFX = audio().playEffect(tool.rubSound);
   if (!puncture.rub(tool_)) return;
   background_.stopAllActions();
   audio().stopEffect(game.TagSFX);

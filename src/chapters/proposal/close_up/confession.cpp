@@ -52,7 +52,6 @@ constexpr SpokenLine kLines[] = {
 
 /// From the start of a step until its speaker begins.
 constexpr float kBreath = 0.5f;
-constexpr float kSlideSeconds = 0.5f;
 
 }  // namespace
 
@@ -62,11 +61,11 @@ Confession::Confession(ChapterScene& scene, Skeleton& albert, Skeleton& maria)
       maria_(maria),
       panel_(scene.add<StoryPanel>(1000, StoryPanel::Style::Sliding, Speaker::Albert)),
       lineClock_(scene.add<Node>(0)) {
-  panel_.setPosition({winCentre().x, -361.76f});
+  panel_.setPosition({winCentre().x, StoryPanel::kWaitingY});
 }
 
 void Confession::cue(Cue cue) {
-  if (cue == Cue::Confess) panel_.run(moveBy(kSlideSeconds, StoryPanel::kSlide));
+  if (cue == Cue::Confess) panel_.slideUp();
   step_ = static_cast<std::size_t>(cue);
   StoryAction();
 }
@@ -112,8 +111,8 @@ void Confession::talk() {
 void Confession::leave(float lineSeconds) {
   panel_.dimNext();
   scene_.DisableTouch();
-  panel_.run(sequence(delay(lineSeconds), moveBy(kSlideSeconds, -StoryPanel::kSlide)));
-  lineClock_.after(lineSeconds + kSlideSeconds,
+  panel_.slideDownAfter(lineSeconds);
+  lineClock_.after(lineSeconds + StoryPanel::kSlideSeconds,
                    [] { openScreen("Phase18_ProposeView2", fadeThroughBlack(1)); });
 }
 

@@ -46,7 +46,6 @@ PhotoshootView::PhotoshootView()
       poseHint_(add<HintAnimation>(100)),
       done_(createSprite(*this, "Setting_Done.png", {winSize().width - 70 + game.I5_Width, 700}, 50)) {
   done_.setScale(0);
-  add<ParticleSetup>(100);
   addSettingPanel(100);
   addStudio(*this);
   Create_PlayArea();

@@ -17,14 +17,7 @@ constexpr StoryLine kLines[] = {
 constexpr std::string_view kAlbertIdle[] = {"Idle_EB", "Idle", "Happy_EB", "Happy", "Random_3"};
 constexpr std::string_view kMariaIdle[] = {"Idle_EB", "Idle", "Happy_EB", "Happy", "Happy_Thinking"};
 
-constexpr float kSlideSeconds = 0.5f;
 constexpr Vec2 kOnTheGift{770, 273};
-
-ActionPtr slideUp() { return moveBy(kSlideSeconds, StoryPanel::kSlide); }
-
-ActionPtr slideDownAfter(float seconds) {
-  return sequence(delay(seconds), moveBy(kSlideSeconds, -StoryPanel::kSlide));
-}
 
 }  // namespace
 
@@ -34,7 +27,7 @@ Phase18_ProposeView::Phase18_ProposeView()
       hint_(add<HintAnimation>(100)),
       pauseHotSpot_(add<PauseHotSpot>(PauseHotSpot::kZ)),
       panel_(add<StoryPanel>(1000, StoryPanel::Style::Sliding, Speaker::Albert)) {
-  panel_.setPosition({winCentre().x, -361.76f});
+  panel_.setPosition({winCentre().x, StoryPanel::kWaitingY});
   addSettingPanel(100);
   Create_PlayArea();
   introduce();
@@ -62,9 +55,9 @@ void Phase18_ProposeView::Create_PlayArea() {
 
 void Phase18_ProposeView::ViewStart() {
   audio().playMusic("18.propose music.mp3");
-  Touch_Method(kSlideSeconds);
-  panel_.run(slideUp());
-  scheduleOnce("StoryAction", kSlideSeconds, [this] { StoryAction(Step::AdmireRoom); });
+  Touch_Method(StoryPanel::kSlideSeconds);
+  panel_.slideUp();
+  scheduleOnce("StoryAction", StoryPanel::kSlideSeconds, [this] { StoryAction(Step::AdmireRoom); });
 }
 
 void Phase18_ProposeView::StoryAction(Step step) {
@@ -79,12 +72,12 @@ void Phase18_ProposeView::StoryAction(Step step) {
       after(0.5f, [this, &line] { say(line); });
       break;
     case Step::PopBalloons:
-      panel_.run(slideDownAfter(line.seconds));
-      after(line.seconds + kSlideSeconds, [this] { armBalloons(); });
+      panel_.slideDownAfter(line.seconds);
+      after(line.seconds + StoryPanel::kSlideSeconds, [this] { armBalloons(); });
       say(line);
       break;
     case Step::FindGift:
-      panel_.run(slideDownAfter(line.seconds + 0.5f));
+      panel_.slideDownAfter(line.seconds + 0.5f);
       panel_.label().setText("");
       Touch_Method(1);
       after(0.5f, [this, &line] { say(line); });
@@ -107,7 +100,7 @@ void Phase18_ProposeView::revealGift() {
   Touch_Method(1);
   hint_.ShowTapHintHand(kOnTheGift, 0, kUntilLineIsOver);
   gift_->after(kUntilLineIsOver, [this] { giftTap_ = GiftTap::SeatsTheCouple; });
-  panel_.run(slideUp());
+  panel_.slideUp();
   scheduleOnce("StoryAction", 0, [this] { StoryAction(Step::FindGift); });
 }
 

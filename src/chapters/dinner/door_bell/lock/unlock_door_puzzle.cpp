@@ -32,7 +32,6 @@ UnlockDoor_Puzzle::UnlockDoor_Puzzle(std::function<void()> onOpened)
       clip_(createSprite(*this, "RTB_LockPuzzle_ChainMove_Clip.png", kStart, 10)),
       world_(add<LockWorld>(50, kPlate, kStart)),
       hand_(createSprite(*this, "IndicationHand.png", {270, 630}, 100)) {
-  add<HintAnimation>(1000);
   createBackground(*this, "RTB_LockPuzzle_BG.png");
   createSprite(*this, "RTB_LockPuzzle_Chain.png", {78, 300}, 5);
   createSprite(*this, "RTB_LockPuzzle_Back.png", kPlate, 5);
