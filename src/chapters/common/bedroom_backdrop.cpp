@@ -1,5 +1,6 @@
 #include "chapters/common/bedroom_backdrop.h"
 
+#include "chapters/common/scenery.h"
 #include "engine/action/actions.h"
 #include "frontend/flourishes.h"
 #include "runtime/design.h"
@@ -8,9 +9,7 @@
 namespace kh {
 
 void addBedroomBackdrop(Node& parent, std::string_view room, int z) {
-  createSprite(parent, "Ph3_BG2.png", {598, 612}, z);
-  AddParticle(parent, "SkyParticle.plist", winCentre(), Emission::Running, WhenDone::Stay, z);
-  createSprite(parent, room, winCentre(), z);
+  addRoomAtNight(parent, room, {"Ph3_BG2.png", {598, 612}, z});
   addFlipBook(parent, "LightingEffect_%d.png", 6, 0.1f, {384, 641}, z);
 }
 

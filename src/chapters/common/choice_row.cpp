@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "chapters/common/marks.h"
 #include "engine/action/actions.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
@@ -21,7 +22,7 @@ void ChoiceRow::show(int category, int current) {
     Sprite& thumb = *thumbs_[choice];
     thumb.stopAllActions();
     thumb.setPicture(fmt::format(fmt::runtime(pictures_), category + 1, choice + 1));
-    thumb.setScale(1).setColor(choice == current ? kCurrent : kWhite);
+    thumb.setScale(1).setColor(choice == current ? kDarkGreyed : kWhite);
   }
 }
 
@@ -36,7 +37,7 @@ std::optional<int> ChoiceRow::press(const Touch& touch) {
   for (Sprite* thumb : thumbs_) thumb->setColor(kWhite);
   TapEffect(**pressed);
   playChoiceTap();
-  (*pressed)->run(tintTo(0.4f, kCurrent));
+  (*pressed)->run(tintTo(0.4f, kDarkGreyed));
   return static_cast<int>(pressed - thumbs_.begin());
 }
 

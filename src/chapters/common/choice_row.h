@@ -13,8 +13,6 @@ namespace kh {
 /// takes no taps. Categories and choices count from 0, and from 1 in picture names.
 class ChoiceRow {
  public:
-  static constexpr Color kCurrent{100, 100, 100};
-
   /// Adds a thumb to `panel` at each point, showing category 0 with nothing chosen. `pictures` must last,
   /// and holds a "{}" for the category and one for the choice.
   ChoiceRow(Node& panel, std::string_view pictures, std::span<const Vec2> points);

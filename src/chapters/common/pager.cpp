@@ -1,5 +1,6 @@
 #include "chapters/common/pager.h"
 
+#include "chapters/common/marks.h"
 #include "engine/action/actions.h"
 
 namespace kh {

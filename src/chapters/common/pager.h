@@ -10,8 +10,6 @@ namespace kh {
 /// dimmed and takes no taps. Pages and items count from 0; showing the items is left to the owner.
 class Pager {
  public:
-  static constexpr int kDimmed = 150;
-
   struct Setup {
     Sprite& back;
     Sprite& next;

@@ -1,17 +1,11 @@
 #include "chapters/common/story_panel.h"
 
 #include "chapters/common/marks.h"
-#include "engine/action/actions.h"
 #include "frontend/typewriter.h"
 #include "runtime/factories.h"
 #include "runtime/feedback.h"
 
 namespace kh {
-namespace {
-
-constexpr int kDimmed = 150;
-
-}  // namespace
 
 /// Points are from the picture's lower left corner.
 struct StoryPanel::Layout {

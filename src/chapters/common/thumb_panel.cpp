@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "chapters/common/marks.h"
 #include "engine/action/actions.h"
 #include "runtime/counters.h"
 #include "runtime/design.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr int kPerPage = 3;
 constexpr std::array<Vec2, kPerPage> kSlots{{{923, 590}, {923, 416}, {923, 241}}};
 constexpr int kBacks = 10;
-constexpr Color kChosenGrey{150, 150, 150};
 constexpr int kTintTag = 1;
 constexpr float kWipeWideOpen = 25;
 constexpr float kWipeDelay = 0.25f;
@@ -61,7 +61,7 @@ ThumbPanel::ThumbPanel(Screen& screen, Node& done, Setup setup)
     thumbnails_.push_back(&addThumbnail(tray_, picture, kSlots[index % kPerPage]));
     if (index >= kPerPage) thumbnails_.back()->setScale(0);
   }
-  thumbnails_.front()->run(tintTo(0.3f, kChosenGrey), kTintTag);
+  thumbnails_.front()->run(tintTo(0.3f, kGreyed), kTintTag);
 }
 
 ThumbPanel::Tapped ThumbPanel::press(const Touch& touch) {
@@ -91,7 +91,7 @@ void ThumbPanel::choose(int index) {
   chosen_ = index;
   Sprite& thumbnail = *thumbnails_[index];
   TapEffect(thumbnail);
-  thumbnail.run(tintTo(3, kChosenGrey), kTintTag);
+  thumbnail.run(tintTo(3, kGreyed), kTintTag);
   bringBacksOneByOne(thumbnail);
 
   wipe_.run(sequence(delay(kWipeDelay), scaleTo(0, 0), scaleTo(2, kWipeWideOpen)));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chapters/common/marks.h"
 #include "engine/action/actions.h"
 #include "engine/storage/files.h"
 #include "runtime/factories.h"
@@ -10,7 +11,6 @@
 namespace kh {
 namespace {
 
-constexpr Color kMarked{100, 100, 100};
 constexpr float kTurnSeconds = 0.2f;
 
 }  // namespace
@@ -94,10 +94,10 @@ void PagedPanel::ripple() {
 void PagedPanel::mark(int row, int slot) {
   int each = 0;
   for (Sprite* thumb : rows_.at(static_cast<std::size_t>(row)).thumbs)
-    thumb->setColor(each++ == slot ? kMarked : kWhite);
+    thumb->setColor(each++ == slot ? kDarkGreyed : kWhite);
 }
 
-bool PagedPanel::isMarked(int slot) const { return thumb(slot).color() == kMarked; }
+bool PagedPanel::isMarked(int slot) const { return thumb(slot).color() == kDarkGreyed; }
 
 std::span<Sprite* const> PagedPanel::thumbsOnShow() const {
   const std::span thumbs(shownRow().thumbs);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "chapters/common/marks.h"
 #include "engine/action/actions.h"
 #include "engine/audio/audio.h"
 #include "frontend/flourishes.h"
@@ -85,8 +86,7 @@ void ToolPanel::addSlot(SpaTool tool) {
   Sprite& thumb = createSprite(*this, picture(1), look.place);
   Sprite& second = createSprite(thumb, picture(2), thumb.size().centre(), inFront ? 1 : -1);
   if (tool == Cucumber) slices_ = {&second, &createSprite(thumb, picture(3), thumb.size().centre(), 1)};
-  Sprite& tick = createSprite(thumb, "Tick.png", {thumb.size().width - look.tickInset, 30}, 1);
-  tick.setVisible(false);
+  Sprite& tick = addTick(thumb, {thumb.size().width - look.tickInset, 30}, 1);
   slots_[tool] = {.thumb = &thumb, .taken = inFront ? &second : &thumb, .tick = &tick};
 }
 
@@ -124,7 +124,7 @@ void ToolPanel::showPage(bool forward) {
 std::optional<SpaTool> ToolPanel::toolAt(const Touch& touch) const {
   for (int index = 0; index < kSpaToolCount; ++index) {
     const Slot& slot = slots_[SpaTool{index}];
-    if (slot.thumb->contains(touch) && slot.thumb->color() != kLocked && !slot.isOut) return SpaTool{index};
+    if (slot.thumb->contains(touch) && slot.thumb->color() != kGreyed && !slot.isOut) return SpaTool{index};
   }
   return std::nullopt;
 }
@@ -155,7 +155,7 @@ void ToolPanel::restockSlices() {
 
 void ToolPanel::setLocked(SpaTool tool, bool locked) {
   const Slot& slot = slots_[tool];
-  const Color color = locked ? kLocked : kWhite;
+  const Color color = locked ? kGreyed : kWhite;
   slot.thumb->setColor(color);
   slot.taken->setColor(color);
   if (tool != Cucumber) return;

@@ -12,8 +12,6 @@ namespace kh {
 /// The tray of spa tools, three to a page. It waits off screen until it is slid in.
 class ToolPanel : public Layer {
  public:
-  static constexpr Color kLocked{150, 150, 150};
-
   ToolPanel();
 
   void MainPanel_IN();

@@ -20,19 +20,14 @@ constexpr Place kPlaces[] = {
 
 constexpr float kWrongReach = 30;
 constexpr float kCandlesReach = 40;
-constexpr float kLeftmost = 140;
-constexpr float kRightmost = 890;
 
 }  // namespace
 
 TorchSearch::TorchSearch(HouseScene& scene, std::function<void()> onFound)
-    : BlackoutView(scene),
-      onFound_(std::move(onFound)),
-      darkness_(createSprite(*this, "CandleFind_BlackTransparent.png", winCentre(), 10)),
-      probe_(createSprite(*this, "Pencil_Brush.png", winCentre(), 10)) {
+    : BlackoutView(scene), onFound_(std::move(onFound)), torch_(*this, 10) {
   createBackground(*this, "CandleFind_BG.png");
   createSprite(*this, "CandleFind_Pot.png", {931, 228});
-  probe_.setScale(2).setVisible(false);
+  torch_.handle().setScale(2);
   for (int number = 0; const Place& place : kPlaces) {
     wrongPlaces_.push_back(&createSprite(*this, getFormatedString("CandleFind_Object%d.png", ++number),
                                          place.position, place.z));
@@ -42,14 +37,9 @@ TorchSearch::TorchSearch(HouseScene& scene, std::function<void()> onFound)
   candles_->run(forever(pulse(0.2f, 1.05f)));
 }
 
-void TorchSearch::showHint() {
-  const Vec2 light = probe_.position();
-  scene_.hints().OneWayHintAnimation(0.1f, light + Vec2(30, -30), light + Vec2(100, 100));
-}
-
 void TorchSearch::press(Vec2 point) {
-  if (isLit(*candles_, kCandlesReach) && candles_->contains(point)) return takeCandles();
-  if (!probe_.contains(point)) return;
+  if (torch_.lights(*candles_, kCandlesReach) && candles_->contains(point)) return takeCandles();
+  if (!torch_.handle().contains(point)) return;
   scene_.hints().HideHint();
   torchActive_ = true;
 }
@@ -57,24 +47,19 @@ void TorchSearch::press(Vec2 point) {
 void TorchSearch::drag(Vec2 point) {
   if (!torchActive_) return;
   scene_.HideUI();
-  if (game.isIphone5) point.x = std::clamp(point.x, kLeftmost, kRightmost);
-  darkness_.setPosition(point);
-  probe_.setPosition(point + Vec2(20, 0));
+  torch_.follow(point);
   shakeWrongPlace();
-  if (isLit(*candles_, kCandlesReach)) {
+  if (torch_.lights(*candles_, kCandlesReach)) {
     scene_.hints().BlinkHint(candles_->position() + Vec2(40, -40));
   } else {
     scene_.hints().HideHint();
   }
 }
 
-bool TorchSearch::isLit(const Node& thing, float reach) const {
-  return distance(thing.position(), probe_.position()) < reach;
-}
-
 void TorchSearch::shakeWrongPlace() {
-  const auto found = std::ranges::find_if(
-      wrongPlaces_, [this](const Sprite* thing) { return isLit(*thing, kWrongReach) && !thing->isBusy(); });
+  const auto found = std::ranges::find_if(wrongPlaces_, [this](const Sprite* thing) {
+    return torch_.lights(*thing, kWrongReach) && !thing->isBusy();
+  });
   if (found == wrongPlaces_.end()) return;
   scene_.playSFX("wrong put.mp3");
   (*found)->run(sequence(repeat(2, sequence(rotateTo(0.1f, -8), rotateTo(0.1f, 0))), delay(5)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chapters/common/torch.h"
 #include "chapters/dinner/blackout/blackout_view.h"
 
 namespace kh {
@@ -10,20 +11,18 @@ class TorchSearch : public BlackoutView {
   /// `onFound` is called three seconds after the find, with touch still off.
   TorchSearch(HouseScene& scene, std::function<void()> onFound);
 
-  void showHint();
+  void showHint() { torch_.demonstrate(scene_.hints()); }
 
   void press(Vec2 point) override;
   void drag(Vec2 point) override;
   void release() override { torchActive_ = false; }
 
  private:
-  bool isLit(const Node& thing, float reach) const;
   void shakeWrongPlace();
   void takeCandles();
 
   std::function<void()> onFound_;
-  Sprite& darkness_;
-  Sprite& probe_;
+  Torch torch_;
   std::vector<Sprite*> wrongPlaces_;
   Sprite* candles_ = nullptr;
   bool torchActive_ = false;

@@ -1,14 +1,13 @@
 #include "chapters/dinner/common/dinner_scene.h"
 
+#include "chapters/common/scenery.h"
 #include "frontend/flourishes.h"
 #include "runtime/catalogue.h"
 
 namespace kh {
 
 DinnerScene::DinnerScene(const Traits& traits, const Room& room) : ChapterScene(traits) {
-  createSprite(*this, "Ph4_BG1.png", room.sky).setScale({1.25f, 1.1f});
-  AddParticle(*this, "SkyParticle.plist", winCentre(), Emission::Running, WhenDone::Stay, 0);
-  createSprite(*this, room.picture, winCentre());
+  addRoomAtNight(*this, room.picture, {"Ph4_BG1.png", room.sky}).setScale({1.25f, 1.1f});
 }
 
 Skeleton& DinnerScene::addHostess(int z, IdleList list) {

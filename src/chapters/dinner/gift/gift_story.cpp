@@ -1,5 +1,6 @@
 #include "chapters/dinner/gift/gift_story.h"
 
+#include "chapters/common/scenery.h"
 #include "runtime/skeletons.h"
 
 namespace kh {
@@ -10,11 +11,7 @@ using enum Speaker;
 constexpr int kFigureZ = 2;
 constexpr int kPanelZ = 3;
 
-constexpr struct {
-  std::string_view picture;
-  Vec2 position;
-  int z;
-} kFurniture[] = {
+constexpr Prop kFurniture[] = {
     {"P16_WindowBack.png", {624, 632}, -1}, {"P16_Door.png", {68, 522}, 1},
     {"P16_Flower-Pot.png", {999, 356}, 1},  {"P16_Sofa.png", {484, 309}, 1},
     {"P16_Carpet.png", {658, 111}, 1},      {"P16_Table.png", {656, 124}, 3},
@@ -74,7 +71,7 @@ Phase16_Story::Phase16_Story()
       girl_(addFigure(*this, "Girl", {463.08, 100.47}, kFigureZ)),
       panel_(add<StoryPanel>(kPanelZ, StoryPanel::Style::Wide, Albert)) {
   createSprite(*this, "P16_BG.png", winCentre(), 1);
-  for (const auto& [picture, position, z] : kFurniture) createSprite(*this, picture, position, z);
+  addProps(*this, kFurniture);
   // Given its z anew, the panel comes before the table.
   panel_.setZ(kPanelZ).setPosition({518.83, 108.24}).setVisible(false);
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "chapters/common/marks.h"
 #include "engine/audio/audio.h"
 #include "runtime/factories.h"
 #include "runtime/feedback.h"
@@ -32,7 +33,7 @@ DishPages::DishPages(Node& panel)
           createSprite(panel, "P11_Cooking_PanelBtn.png", kSlotPositions[dish % kPerPage] - Vec2(15, 15), 2);
       Sprite& thumb = createSprite(button, fmt::format("P11_Cooking_Thumb_{}_{}.png", course, dish),
                                    {button.size().width / 2, 10}, 2);
-      thumb.setAnchor({0.5f, 0}).setColor(dish == 0 ? kCurrent : kWhite);
+      thumb.setAnchor({0.5f, 0}).setColor(dish == 0 ? kGreyed : kWhite);
       dishButtons_[course][dish] = {&button, &thumb};
     }
   }
@@ -67,7 +68,7 @@ std::optional<int> DishPages::pressDish(const Touch& touch) {
     const auto [button, thumb] = dishButtons_[course_][dish];
     if (thumb->color() != kWhite || !button->contains(touch)) continue;
     for (const DishButton& each : dishButtons_[course_]) each.thumb->setColor(kWhite);
-    thumb->setColor(kCurrent);
+    thumb->setColor(kGreyed);
     TapEffect(*button);
     playChoiceTap();
     return dish;

@@ -12,8 +12,6 @@ namespace kh {
 /// course, at first dish 0, is grey and takes no taps.
 class DishPages {
  public:
-  static constexpr Color kCurrent{150, 150, 150};
-
   explicit DishPages(Node& panel);
 
   /// Shows the first page of that course.

@@ -1,5 +1,6 @@
 #include "chapters/dinner/menu/food_view.h"
 
+#include "chapters/common/marks.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "frontend/flourishes.h"
@@ -12,7 +13,7 @@ constexpr std::string_view kIdles[] = {"Idle_EB", "Idle", "Happy", "Right", "Lef
 constexpr TabRow::Look kTabs{.pictures = "Ph17_FV_MainThumb_%d.png",
                              .first = {126.12, 164.18},
                              .overlap = 3,
-                             .grey = DishPages::kCurrent,
+                             .grey = kGreyed,
                              .tintSeconds = 0};
 constexpr Vec2 kPlatePositions[] = {{123.43, 398.05}, {317.11, 396.05}, {487.83, 402.04}, {652.56, 416.02}};
 constexpr float kLockSeconds = 0.5f;

@@ -1,5 +1,6 @@
 #include "chapters/dinner/table/table_decoration.h"
 
+#include "chapters/common/marks.h"
 #include "chapters/common/praise.h"
 #include "engine/base/random.h"
 
@@ -11,7 +12,7 @@ constexpr std::string_view kIdles[] = {"Idle_EB", "Idle", "Right", "Left", "Up"}
 constexpr TabRow::Look kTabs{.pictures = "Ph17_TD_PanleItem_%d.png",
                              .first = {137, 271},
                              .overlap = 0,
-                             .grey = ChoiceRow::kCurrent,
+                             .grey = kDarkGreyed,
                              .tintSeconds = 0.4f};
 constexpr float kButtonY = 175;
 constexpr float kCandleButtonY = 190;

@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "chapters/common/cooldown.h"
+#include "chapters/common/marks.h"
 
 namespace kh {
 namespace {
 
 constexpr int kGhostOpacity = 150;
-constexpr int kDoneIconOpacity = 150;
 // A stain this faint counts as gone.
 constexpr int kFaintest = 9;
 
@@ -122,7 +122,7 @@ void CleaningTools::rub(const RubTool& kind, Sprite& stain) {
 void CleaningTools::finish(Tool& tool) {
   if (tool.kind.finish == RubTool::Finish::PuffEach) audio().playEffect("PARTICLE 1.mp3");
   putBack(tool, 0.5f);
-  tool.icon.setOpacity(kDoneIconOpacity);
+  tool.icon.setOpacity(kDimmed);
   CheckPanelToolsComplete(tool);
 }
 

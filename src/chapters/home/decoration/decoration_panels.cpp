@@ -1,5 +1,6 @@
 #include "chapters/home/decoration/decoration_panels.h"
 
+#include "chapters/common/marks.h"
 #include "engine/action/actions.h"
 #include "engine/audio/audio.h"
 #include "runtime/factories.h"
@@ -36,8 +37,7 @@ CategoryPanel::CategoryPanel()
                                  kCategoryPlaces[category % kPerPage]);
     if (!pager_.shows(category)) thumb.setScale(0);
     thumbs_[category] = &thumb;
-    ticks_[category] = &createSprite(thumb, "Tick.png", thumb.size().centre() + Vec2(25, -25));
-    ticks_[category]->setVisible(false);
+    ticks_[category] = &addTick(thumb, thumb.size().centre() + Vec2(25, -25));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "chapters/home/find_phone/find_the_phone.h"
 
+#include "chapters/common/scenery.h"
 #include "chapters/home/common/tool_kit.h"
 #include "engine/base/random.h"
 #include "runtime/skeletons.h"
@@ -7,21 +8,15 @@
 namespace kh {
 namespace {
 
-struct Furniture {
-  std::string_view picture;
-  Vec2 position;
-  int z;
-};
-
 constexpr int kRoomZ = -1;
 constexpr int kDustZ = 10;
 constexpr int kAboveTheDarkZ = 45;
 
-constexpr Furniture kFurniture[] = {{"Ph4_BacksideTable.png", {284, 344}, kRoomZ},
-                                    {"Ph4_Door.png", {68, 522}, kRoomZ},
-                                    {"Ph4_Carpet.png", {660, 113}, kRoomZ},
-                                    {"Ph4_Sofa.png", {484, 310}, kDustZ - 1},
-                                    {"Ph4_Table.png", {655, 124}, 20}};
+constexpr Prop kFurniture[] = {{"Ph4_BacksideTable.png", {284, 344}, kRoomZ},
+                               {"Ph4_Door.png", {68, 522}, kRoomZ},
+                               {"Ph4_Carpet.png", {660, 113}, kRoomZ},
+                               {"Ph4_Sofa.png", {484, 310}, kDustZ - 1},
+                               {"Ph4_Table.png", {655, 124}, 20}};
 
 constexpr Vec2 kRubbishItems[] = {{982, 138}, {334, 256}, {884, 192}, {963, 235}, {457, 163}};
 constexpr RubbishBin::Layout kRubbish{.lyingPicture = "Ph4_DurtMoveWithShadow_%d.png",
@@ -98,10 +93,8 @@ Phase4_FindThePhone::Phase4_FindThePhone()
 }
 
 void Phase4_FindThePhone::Create_PlayArea() {
-  createSprite(*this, "Ph4_BG1.png", {638, 634}, kRoomZ);
-  AddParticle(*this, "SkyParticle.plist", winCentre(), Emission::Running, WhenDone::Stay, kRoomZ);
-  createSprite(*this, "Ph4_BG.png", winCentre(), kRoomZ);
-  for (const Furniture& piece : kFurniture) createSprite(*this, piece.picture, piece.position, piece.z);
+  addRoomAtNight(*this, "Ph4_BG.png", {"Ph4_BG1.png", {638, 634}, kRoomZ});
+  addProps(*this, kFurniture);
 
   tidyUp_.add(clutter_.sofaObject(6), {.position = {479, 385}, .picture = "Ph4_Pillow-Right.png"});
   tidyUp_.add(clutter_.sofaObject(3), {.position = {693, 377}, .rotation = 351});

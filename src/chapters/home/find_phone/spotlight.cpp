@@ -9,39 +9,27 @@ namespace {
 
 constexpr int kDarkZ = 39;
 constexpr int kDarkOpacity = 245;
-// Between these the dark picture still covers both edges of the screen.
-constexpr float kLeftmost = 140;
-constexpr float kRightmost = 890;
-constexpr Vec2 kHandleOffset{20, 0};
 constexpr float kNearEnough = 40;
 
 }  // namespace
 
 Spotlight::Spotlight(Node& room, HintAnimation& hint, const Node& target)
-    : hint_(hint),
-      target_(target),
-      dark_(createSprite(room, "CandleFind_BlackTransparent.png", winCentre(), kDarkZ)),
-      handle_(createSprite(room, "Pencil_Brush.png", winCentre())) {
-  dark_.setOpacity(kDarkOpacity);
-  handle_.setScale(3.5f).setVisible(false);
-}
-
-void Spotlight::demonstrate() {
-  hint_.OneWayHintAnimation(0.1f, handle_.position() + Vec2(30, -30), handle_.position() + Vec2(100, 100));
+    : hint_(hint), target_(target), torch_(room, kDarkZ) {
+  torch_.darkness().setOpacity(kDarkOpacity);
+  torch_.handle().setScale(3.5f);
 }
 
 void Spotlight::grab(Vec2 point) {
-  if (!handle_.contains(point)) return;
+  if (!torch_.handle().contains(point)) return;
   hint_.HideHint();
-  handle_.setScale(2);
+  torch_.handle().setScale(2);
   grabbed_ = true;
 }
 
 void Spotlight::drag(Vec2 point) {
   if (!grabbed_) return;
-  dark_.setPosition({std::clamp(point.x, kLeftmost, kRightmost), point.y});
-  handle_.setPosition(dark_.position() + kHandleOffset);
-  onTarget_ = distance(handle_.position(), target_.position()) < kNearEnough;
+  torch_.follow(point);
+  onTarget_ = torch_.lights(target_, kNearEnough);
   if (onTarget_) {
     hint_.BlinkHint(target_.position() + Vec2(35, -50));
   } else {
@@ -51,7 +39,7 @@ void Spotlight::drag(Vec2 point) {
 
 void Spotlight::switchOff(float delaySeconds) {
   hint_.HideHint();
-  dark_.run(sequence(delay(delaySeconds), hide()));
+  torch_.darkness().run(sequence(delay(delaySeconds), hide()));
 }
 
 }  // namespace kh

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "chapters/common/torch.h"
 #include "engine/scene/sprite.h"
 #include "runtime/hint_animation.h"
 
 namespace kh {
 
-/// The dark over the room, with one lit spot that is dragged about in search of a target.
+/// The activity of dragging a torch about in search of a target.
 class Spotlight {
  public:
   /// `hint` shows how to drag the light, and blinks at `target` while the light rests there.
   Spotlight(Node& room, HintAnimation& hint, const Node& target);
 
-  void demonstrate();
+  void demonstrate() { torch_.demonstrate(hint_); }
 
   /// Once a touch has begun on the light, it follows every drag, wherever that begins; and every move
   /// off the target clears the hint layer, even after `switchOff`.
@@ -25,9 +26,7 @@ class Spotlight {
  private:
   HintAnimation& hint_;
   const Node& target_;
-  Sprite& dark_;
-  /// Never seen: its box is where the light is grabbed.
-  Sprite& handle_;
+  Torch torch_;
   bool grabbed_ = false;
   bool onTarget_ = false;
 };

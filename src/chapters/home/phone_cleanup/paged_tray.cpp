@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "chapters/common/marks.h"
 #include "engine/action/actions.h"
 #include "frontend/flourishes.h"
 #include "runtime/factories.h"

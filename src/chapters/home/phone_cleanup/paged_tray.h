@@ -14,9 +14,6 @@ namespace kh {
 /// numbered from 1, like their pictures.
 class PagedTray : public Layer {
  public:
-  /// The opacity of what cannot be used at the moment.
-  static constexpr int kDimmed = Pager::kDimmed;
-
   /// `pictures` is a pattern such as "Thumb_%d.png".
   PagedTray(std::string_view pictures, int count);
 

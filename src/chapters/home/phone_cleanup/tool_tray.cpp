@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "chapters/common/marks.h"
 #include "engine/action/actions.h"
 #include "runtime/design.h"
 #include "runtime/factories.h"
@@ -18,7 +19,7 @@ ToolTray::ToolTray() : PagedTray("PhoneClean_PanelTool_%d.png", kTools) {
   for (int number = 1; number <= kTools; ++number) {
     Node& each = item(number).setOpacity(kDimmed).setTag(number);
     const Vec2 corner{each.size().width - 30, each.size().height / 2 - 30};
-    createSprite(each, "Tick.png", corner, 1).setTag(kTickTag).setVisible(false);
+    addTick(each, corner, 1).setTag(kTickTag);
   }
   for (int number = 1; Sprite * &each : sprites_) {
     each =

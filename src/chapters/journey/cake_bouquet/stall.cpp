@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chapters/common/marks.h"
 #include "engine/action/actions.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
@@ -10,11 +11,6 @@
 #include "runtime/feedback.h"
 
 namespace kh {
-namespace {
-
-constexpr Color kPickedGrey{150, 150, 150};
-
-}  // namespace
 
 void pulseTapped(Node& node) { node.run(pulse(0.1f, 1.05f)); }
 
@@ -33,8 +29,8 @@ Stall::Stall(const Layout& layout, ParticleSetup& particles)
     const int number = static_cast<int>(items_.size()) + 1;
     Sprite& sprite = createSprite(*this, getFormatedString(layout.itemPicture, number), foot, 1);
     sprite.setAnchor({0.5f, 0});
-    Sprite& tick = createSprite(sprite, "Tick.png", sprite.size().centre());
-    tick.setScale(2).setVisible(false);
+    Sprite& tick = addTick(sprite, sprite.size().centre());
+    tick.setScale(2);
     items_.push_back({number, sprite, tick});
   }
   close();
@@ -71,7 +67,7 @@ void Stall::showPage() {
 void Stall::pick(const Item& chosen) {
   picked_ = chosen.number;
   for (const Item& item : items_) {
-    item.sprite.setColor(item.number == picked_ ? kPickedGrey : kWhite);
+    item.sprite.setColor(item.number == picked_ ? kGreyed : kWhite);
     item.tick.setVisible(item.number == picked_ && isOfferPicked());
   }
   pulseTapped(chosen.sprite);

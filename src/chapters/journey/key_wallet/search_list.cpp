@@ -1,5 +1,6 @@
 #include "chapters/journey/key_wallet/search_list.h"
 
+#include "chapters/common/marks.h"
 #include "engine/base/random.h"
 #include "runtime/custom_actions.h"
 #include "runtime/design.h"
@@ -14,7 +15,6 @@ constexpr int kZ = 10;
 constexpr float kSlide = 140;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kStaySeconds = 1;
-constexpr Color kFoundGrey{150, 150, 150};
 
 float buttonX() { return 62.74f - wideMargin(); }
 
@@ -48,7 +48,7 @@ bool SearchList::press(Vec2 point) {
 void SearchList::tickOff(Belonging belonging) {
   const bool isWallet = belonging == Belonging::Wallet;
   (isWallet ? walletFound_ : keyFound_) = true;
-  (isWallet ? walletIcon_ : keyIcon_).setColor(kFoundGrey);
+  (isWallet ? walletIcon_ : keyIcon_).setColor(kGreyed);
 }
 
 std::optional<Belonging> SearchList::pickMissing() const {

@@ -1,5 +1,6 @@
 #include "chapters/journey/race/car_race_view.h"
 
+#include "chapters/common/scenery.h"
 #include "chapters/journey/tyre_repair/puncture_view.h"
 #include "engine/input/input.h"
 #include "engine/scene/director.h"
@@ -28,16 +29,16 @@ const SpeedBand& bandOf(float speed) {
   return *std::ranges::lower_bound(kBands, std::min(speed, kTopSpeed), {}, &SpeedBand::upTo);
 }
 
-constexpr std::pair<std::string_view, Vec2> kStartPanel[] = {
-    {"Race_text-Hint.png", {501.02, 600.64}}, {"Race_Device-Hint.png", {504.01, 201.3}},
-    {"Race_flag1.png", {313.33, 359.04}},     {"Race_Flag.png", {706.68, 359.04}},
-    {"Race_Arrow1.png", {166.57, 235.25}},    {"Race_Arrow.png", {856.43, 235.25}},
+constexpr Prop kStartPanel[] = {
+    {"Race_text-Hint.png", {501.02, 600.64}, 1}, {"Race_Device-Hint.png", {504.01, 201.3}, 1},
+    {"Race_flag1.png", {313.33, 359.04}, 1},     {"Race_Flag.png", {706.68, 359.04}, 1},
+    {"Race_Arrow1.png", {166.57, 235.25}, 1},    {"Race_Arrow.png", {856.43, 235.25}, 1},
 };
 
 /// Returns the Start button.
 Sprite& fillStartOverlay(Layer& overlay) {
   createVeil(overlay, 1);
-  for (const auto& [picture, position] : kStartPanel) createSprite(overlay, picture, position, 1);
+  addProps(overlay, kStartPanel);
   return createSprite(overlay, "Race_Start.png", {511, 351.05}, 1);
 }
 

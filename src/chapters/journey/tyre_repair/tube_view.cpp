@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "chapters/common/cooldown.h"
+#include "chapters/common/marks.h"
 
 namespace kh {
 namespace {
@@ -29,7 +30,6 @@ constexpr ToolRow kTools[] = {
     {{65.5, 95.84}, "PuncturePanelToolUse_5.png", {0.9, 0.2}, "Now apply strips.mp3"},
 };
 
-constexpr Color kUnavailable{150, 150, 150};
 // The tool panel takes the menu button's corner.
 constexpr float kMenuShift = 150;
 
@@ -58,10 +58,8 @@ TubeView::TubeView(Workshop& workshop, std::function<void()> onPumping)
     Sprite& picture =
         createSprite(panel_, getFormatedString("PuncturePanelTool_%d.png", number++), tool.inPanel, 2);
     const Size size = picture.size();
-    icons_.push_back(
-        {picture, createSprite(picture, "Tick.png", {size.width - 30, size.height / 2 - 30}, 1)});
-    picture.setColor(kUnavailable);
-    icons_.back().tick.setVisible(false);
+    icons_.push_back({picture, addTick(picture, {size.width - 30, size.height / 2 - 30}, 1)});
+    picture.setColor(kGreyed);
   }
 }
 
@@ -148,7 +146,7 @@ void TubeView::finishToolIfDone() {
   if (tool_ == RepairTool::Brush) {
     for (const Puncture& puncture : punctures_) puncture.dust.setOpacity(255);
   }
-  icon().setColor(kUnavailable);
+  icon().setColor(kGreyed);
   icons_[toolIndex()].tick.setVisible(true);
   if (tool_ == RepairTool::Strips) return offerPump();
   tool_ = static_cast<RepairTool>(toolIndex() + 1);
