@@ -35,19 +35,19 @@ constexpr std::array kFirstChapters{1, 4, 7, 9, 11, 12, 15, 17, 18, 19};
 
 }  // namespace
 
-const Chapter& chapterRow(int chapter) {
+const Chapter& chapterRow(ChapterNumber chapter) {
   return kChapters[chapter >= 1 && chapter <= kChapterCount ? chapter : kNone];
 }
 
-int firstChapterOfLevel(int level) {
+ChapterNumber firstChapterOfLevel(int level) {
   return level >= 1 && level <= std::ssize(kFirstChapters) ? kFirstChapters[level - 1] : kNone;
 }
 
-bool openChapter(int chapter) {
+bool openChapter(ChapterNumber chapter) {
   return openScreen(chapterRow(chapter).screen, chapter == kCarRaceChapter ? kDirect : roundFade());
 }
 
-void startPlayOf(Node* layer, int chapter) {
+void startPlayOf(Node* layer, ChapterNumber chapter) {
   auto* playable = dynamic_cast<Playable*>(layer);
   if (playable && chapterRow(chapter).hasIntroduction) playable->startPlay();
 }

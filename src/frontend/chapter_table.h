@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "runtime/game_state.h"
+
 namespace kh {
 
 class Node;
@@ -18,7 +20,7 @@ struct Chapter {
   /// The class of its first scene.
   std::string_view screen = {};
   /// What the completion popup's Next opens.
-  int next = kNone;
+  ChapterNumber next = kNone;
   /// The level that completing it unlocks, if it ends one.
   int opensLevel = kNone;
   /// A chapter without an introduction starts play by itself.
@@ -26,19 +28,19 @@ struct Chapter {
 };
 
 /// For a number outside 1 to 19, a row that leads nowhere.
-const Chapter& chapterRow(int chapter);
+const Chapter& chapterRow(ChapterNumber chapter);
 
 /// The chapter that the map's button for `level` starts, or kNone.
-int firstChapterOfLevel(int level);
+ChapterNumber firstChapterOfLevel(int level);
 
 /// Replaces the running scene with the chapter's first. False, and nothing happens, if there is none.
-bool openChapter(int chapter);
+bool openChapter(ChapterNumber chapter);
 
 /// What the popups and the setting panel need of the chapter layer they lie on.
 class Playable {
  public:
   /// The number the layer wrote to `whichLevel`, or kNone for a later scene of its chapter.
-  virtual int chapter() const = 0;
+  virtual ChapterNumber chapter() const = 0;
   /// Starts play; only the first call counts.
   virtual void startPlay() = 0;
 
@@ -47,7 +49,7 @@ class Playable {
 };
 
 /// Starts play on `layer` if it is Playable and `chapter` is one that waits for its introduction.
-void startPlayOf(Node* layer, int chapter);
+void startPlayOf(Node* layer, ChapterNumber chapter);
 
 /// Shows a full-screen ad and fades to the level map.
 void leaveForLevelMap();

@@ -8,6 +8,9 @@ namespace kh {
 inline constexpr Size kLandscapeBoard{1024, 768};
 inline constexpr Size kPortraitBoard{768, 1024};
 
+/// A point on that board, y up.
+using DesignPosition = Vec2;
+
 /// The window in scene units; after launch that is the board.
 Size winSize();
 Vec2 winCentre();
@@ -23,7 +26,7 @@ Vec2 designScale();
 float wideMargin();
 
 /// Where a node waits that is out of sight and out of reach for the moment.
-inline constexpr Vec2 OffscreenPosition{100000, 100000};
+inline constexpr DesignPosition OffscreenPosition{100000, 100000};
 
 inline Node& park(Node& node) { return node.setPosition(OffscreenPosition); }
 inline bool isParked(const Node& node) { return node.position() == OffscreenPosition; }

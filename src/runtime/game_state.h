@@ -15,6 +15,9 @@ class MakeupCharacter;
 class MoreAppBTNCommon;
 struct SkeletonData;
 
+/// From 1 to 19.
+using ChapterNumber = int;
+
 /// The entry of a decoration category in which nothing is chosen.
 inline constexpr int kNoDecoration = -1;
 /// How many entries of `selectedSubPanelHouseDecoration` are in use.
@@ -32,8 +35,8 @@ struct GameState {
 
   /// False until the calls that were posted before launch have been delivered.
   bool hasLaunched = false;
-  /// The number of the chapter being played, 1 to 19.
-  int whichLevel = 1;
+  /// The chapter being played.
+  ChapterNumber whichLevel = 1;
   /// Whether the opening story is still to be shown in this run.
   bool IsStartingStroy = true;
   /// Levels finished since rating was last offered.

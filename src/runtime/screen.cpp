@@ -60,7 +60,7 @@ bool Screen::begin(const Touch& touch) {
 
 Vec2 Screen::record(const Touch& touch) {
   lastTouch_ = touch;
-  return toLocal(touch.location);
+  return touchPoint();
 }
 
 }  // namespace kh

@@ -70,7 +70,8 @@ class Screen : public Layer {
   /// The touch being handled, or the last one: for its finger, or for Node::contains on a node that is
   /// not a direct child.
   const Touch& touch() const { return lastTouch_; }
-  /// Where that touch was before this event, in this layer's own space.
+  /// Where that touch is, and where it was before this event, in this layer's own space.
+  Vec2 touchPoint() const { return toLocal(lastTouch_.location); }
   Vec2 previousTouchPoint() const { return toLocal(lastTouch_.previous); }
   void setSwallowsTouches(bool swallows) { touch_.swallows = swallows; }
 

@@ -15,7 +15,9 @@ ChapterScene::ChapterScene(const Traits& traits)
   squeeze(traits.squeeze);
 }
 
-Vec2 ChapterScene::topRight() { return {winSize().width - 60 + game.I5_Width, winSize().height - 60}; }
+DesignPosition ChapterScene::topRight() {
+  return {winSize().width - 60 + game.I5_Width, winSize().height - 60};
+}
 
 SettingPanel& ChapterScene::addSettingPanel(int z) {
   settingPanel_ = &add<SettingPanel>(z);

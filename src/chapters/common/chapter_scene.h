@@ -38,7 +38,7 @@ inline constexpr Vec2 kAboveFinger{0, 80};
 /// its traits say otherwise.
 class ChapterScene : public Screen, public Playable {
  public:
-  int chapter() const override { return chapter_; }
+  ChapterNumber chapter() const override { return chapter_; }
   void startPlay() override;
   /// Whether play has started and the completion popup is still to come.
   bool isInPlay() const { return started_ && !completed_; }
@@ -64,7 +64,7 @@ class ChapterScene : public Screen, public Playable {
  protected:
   struct Traits {
     /// Written to `whichLevel`; kNone for a later scene of a chapter, which leaves it as it is.
-    int chapter;
+    ChapterNumber chapter;
     std::string_view screenName;
     std::string_view tapSound = kCommonTapSound;
     Squeeze squeeze = Squeeze::Horizontally;
@@ -80,7 +80,7 @@ class ChapterScene : public Screen, public Playable {
   virtual void ViewStart() = 0;
 
   /// Where a button in the top right corner goes.
-  static Vec2 topRight();
+  static DesignPosition topRight();
 
   SettingPanel& addSettingPanel(int z);
   /// Adds the introduction popup, which starts play when it closes.
@@ -99,7 +99,7 @@ class ChapterScene : public Screen, public Playable {
   static void RandomAnimation(Skeleton& figure, IdleList list, Expressions expressions = Expressions::Voiced);
 
  private:
-  int chapter_;
+  ChapterNumber chapter_;
   SettingPanel* settingPanel_ = nullptr;
   std::vector<std::shared_ptr<Texture>> preloaded_;
   SoundChannel vocalId_;

@@ -1,6 +1,7 @@
 #include "chapters/common/story_panel.h"
 
 #include "chapters/common/marks.h"
+#include "engine/action/actions.h"
 #include "frontend/typewriter.h"
 #include "runtime/factories.h"
 #include "runtime/feedback.h"

@@ -71,7 +71,7 @@ constexpr std::string_view kAlbertBesideMaria[] = {"Popup_Random_2", "Popup_Rand
 constexpr Vec2 kCloseUp{1.3f, 1.3f};
 constexpr Vec2 kMirroredCloseUp{-1.3f, 1.3f};
 
-void letMariaTalk(Skeleton& maria, int chapter) {
+void letMariaTalk(Skeleton& maria, ChapterNumber chapter) {
   if (chapter == 1 || chapter == 3) {
     perform(maria, {"Oh_my_god_House_Clean_Up", "Lipsing_ Mobile Clean Up_2"}, Loop::Yes);
   } else if (chapter == 6) {
@@ -82,7 +82,7 @@ void letMariaTalk(Skeleton& maria, int chapter) {
   markAsTalking(maria);
 }
 
-void letAlbertTalk(Skeleton& albert, int chapter) {
+void letAlbertTalk(Skeleton& albert, ChapterNumber chapter) {
   constexpr std::string_view kOne = "Popup_Lipsing_1";
   constexpr std::string_view kTwo = "Popup_Lipsing_2";
   if (chapter == 17) {
@@ -105,7 +105,7 @@ Introduction_Popup::Introduction_Popup()
                    .textOffset = {0, -10}}),
       skip_(addButton("IntroductionPopupSkip.png", {585, 280}, "Should I Skip?")) {}
 
-void Introduction_Popup::callIntrodution_Popup(int chapter) {
+void Introduction_Popup::callIntrodution_Popup(ChapterNumber chapter) {
   chapter_ = chapter;
   createCharacter();
   scheduleEveryFrame("char_Random_Anim", [this] { char_Random_Anim(); });

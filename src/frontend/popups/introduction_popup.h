@@ -12,7 +12,7 @@ class Introduction_Popup : public SpokenPopup, public Creatable<Introduction_Pop
   Introduction_Popup();
 
   /// Brings the chapter's characters and starts its line. Without a line the popup waits for Skip.
-  void callIntrodution_Popup(int chapter);
+  void callIntrodution_Popup(ChapterNumber chapter);
   void skipIntroduction();
 
  private:
@@ -23,7 +23,7 @@ class Introduction_Popup : public SpokenPopup, public Creatable<Introduction_Pop
   void char_Random_Anim();
 
   Sprite& skip_;
-  int chapter_ = kNone;
+  ChapterNumber chapter_ = kNone;
   bool secondVoiceStarted_ = false;
 };
 

@@ -21,7 +21,7 @@ SpokenPopup::SpokenPopup(const Layout& layout)
       text_(addCentredLabel(createSprite(*this, layout.panel, layout.panelPosition, layout.panelZ), "",
                             storyText(layout.textSize, layout.textBox), layout.textOffset)) {}
 
-const SpokenPopup::Speech* SpokenPopup::find(std::span<const Speech> table, int chapter) {
+const SpokenPopup::Speech* SpokenPopup::find(std::span<const Speech> table, ChapterNumber chapter) {
   const auto row = std::ranges::find(table, chapter, &Speech::chapter);
   return row == table.end() ? nullptr : &*row;
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/text/label.h"
+#include "runtime/game_state.h"
 #include "runtime/screen.h"
 
 namespace kh {
@@ -16,7 +17,7 @@ class SpokenPopup : public Screen {
  public:
   /// What is said at one chapter.
   struct Speech {  // NOLINT(clang-analyzer-optin.performance.Padding): in the order the tables read best.
-    int chapter;
+    ChapterNumber chapter;
     std::string_view voice;
     float seconds;
     std::string_view text;
@@ -42,7 +43,7 @@ class SpokenPopup : public Screen {
   explicit SpokenPopup(const Layout& layout);
 
   /// Null if the table has no row for the chapter.
-  static const Speech* find(std::span<const Speech> table, int chapter);
+  static const Speech* find(std::span<const Speech> table, ChapterNumber chapter);
 
   virtual void onVoiceEnd() = 0;
 

@@ -63,7 +63,7 @@ constexpr std::string_view kCaption = "I Am Done";
 constexpr std::string_view kMariaPleased[] = {"Happy", "Blushing", "Smile_Lookaround"};
 constexpr std::string_view kAlbertPleased[] = {"Popup_Random_1", "Idle", "Popup_Random_2", "Idle_EB"};
 
-void letMariaTalk(Skeleton& maria, int chapter) {
+void letMariaTalk(Skeleton& maria, ChapterNumber chapter) {
   if (chapter == 1) {
     perform(maria, {"Bravo", "Lipsing_2", "Lipsing_1"}, Loop::Yes);
   } else if (chapter == 3) {
@@ -136,7 +136,7 @@ void WellDone_Popup::createCouple() {
   }
 }
 
-void WellDone_Popup::callWelldone_Popup(int chapter) {
+void WellDone_Popup::callWelldone_Popup(ChapterNumber chapter) {
   chapter_ = chapter;
   const Speech* speech = find(kSpeeches, chapter);
   if (!speech) return;

@@ -11,7 +11,7 @@ class WellDone_Popup : public SpokenPopup, public Creatable<WellDone_Popup> {
   WellDone_Popup();
 
   /// Starts the chapter's line, if it has one.
-  void callWelldone_Popup(int chapter);
+  void callWelldone_Popup(ChapterNumber chapter);
   void navigateToNextLevel();
   void replayView();
 
@@ -25,7 +25,7 @@ class WellDone_Popup : public SpokenPopup, public Creatable<WellDone_Popup> {
   bool albertTalks() const;
   void press(Sprite& button, std::function<void()> step);
 
-  int chapter_;
+  ChapterNumber chapter_;
   bool endsLevel_;
   Sprite& menu_;
   Sprite& replay_;

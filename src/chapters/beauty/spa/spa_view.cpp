@@ -62,7 +62,8 @@ SpaView::SpaView()
       soundTimer_(add<Node>(0)),
       face_(add<SpaFace>(2)),
       panel_(add<ToolPanel>(10)),
-      moveTools_(createMoveTools()) {
+      moveTools_(createMoveTools()),
+      treatments_(setDirtOnFace()) {
   demoClass::setMultiTouchOn(false);
   renewGirlModels();
   createBackground(*this, "SpaBG.png");
@@ -91,17 +92,21 @@ PerTool<Sprite*> SpaView::createMoveTools() {
   return tools;
 }
 
+SpaView::Treatments SpaView::setDirtOnFace() {
+  return {Pimples(*this), Eyebrows(*this), FaceRubbing(*this), CucumberSlices(*this), WaterAndSteam(*this)};
+}
+
 Treatment& SpaView::treatmentOf(SpaTool tool) {
   switch (tool) {
     case CleansingCream:
     case DarkSpotCream:
     case DarkCircleRemover:
-    case WhiteningCream: return rubbing_;
+    case WhiteningCream: return treatments_.rubbing;
     case PimpleRemover:
-    case Swab: return pimples_;
-    case Tweezers: return eyebrows_;
-    case Cucumber: return cucumber_;
-    default: return water_;
+    case Swab: return treatments_.pimples;
+    case Tweezers: return treatments_.eyebrows;
+    case Cucumber: return treatments_.cucumber;
+    default: return treatments_.water;
   }
 }
 
@@ -138,8 +143,8 @@ void SpaView::onTouchesEnded(Vec2 /*point*/) {
 
 void SpaView::select(SpaTool tool) {
   selected_ = tool;
-  cucumber_.reset();
-  if (&treatmentOf(tool) == &rubbing_) rubbing_.setRenderMask(tool);
+  treatments_.cucumber.reset();
+  if (&treatmentOf(tool) == &treatments_.rubbing) treatments_.rubbing.setRenderMask(tool);
 }
 
 void SpaView::ToolPick(SpaTool tool) {
@@ -161,7 +166,7 @@ void SpaView::ToolEnds(SpaTool tool) {
   sprite.run(sequence(moveTo(0.3f, ToolPanel::placeOf(tool)), hide(), arrive, place(OffscreenPosition)));
   stopSFX();
   treatmentOf(tool).putDown(tool);
-  if (tool != Spray && !cucumber_.coversAnEye()) face_.openEyes();
+  if (tool != Spray && !treatments_.cucumber.coversAnEye()) face_.openEyes();
 }
 
 void SpaView::letGo() {
@@ -173,11 +178,11 @@ void SpaView::letGo() {
 
 void SpaView::ResetTool() {
   deselect();
-  rubbing_.startOver();
-  if (cucumber_.isUsedUp()) return;
+  treatments_.rubbing.startOver();
+  if (treatments_.cucumber.isUsedUp()) return;
   face_.openEyes();
   panel_.setLocked(active_, false);
-  cucumber_.reset();
+  treatments_.cucumber.reset();
 }
 
 void SpaView::remarkNowAndThen(std::string_view file) {

@@ -21,8 +21,8 @@ class SpaView : public ChapterScene, public Creatable<SpaView> {
 
   SpaFace& face() const { return face_; }
   ToolPanel& panel() const { return panel_; }
-  FaceRubbing& rubbing() { return rubbing_; }
-  WaterAndSteam& water() { return water_; }
+  FaceRubbing& rubbing() { return treatments_.rubbing; }
+  WaterAndSteam& water() { return treatments_.water; }
   /// The tool as it follows the finger.
   Sprite& moveTool(SpaTool tool) const { return *moveTools_[tool]; }
   /// Two clocks, both stopped when a tool leaves the hand.
@@ -51,6 +51,15 @@ class SpaView : public ChapterScene, public Creatable<SpaView> {
   void playParticle(Vec2 point);
 
  private:
+  /// In the order in which their things lie on her skin.
+  struct Treatments {
+    Pimples pimples;
+    Eyebrows eyebrows;
+    FaceRubbing rubbing;
+    CucumberSlices cucumber;
+    WaterAndSteam water;
+  };
+
   void ViewStart() override;
   bool onTouchesBegan(Vec2 point) override;
   void onTouchesMoved(Vec2 point) override;
@@ -61,6 +70,7 @@ class SpaView : public ChapterScene, public Creatable<SpaView> {
 
   void createGliter();
   PerTool<Sprite*> createMoveTools();
+  Treatments setDirtOnFace();
   Treatment& treatmentOf(SpaTool tool);
   void select(SpaTool tool);
   void ToolPick(SpaTool tool);
@@ -73,12 +83,7 @@ class SpaView : public ChapterScene, public Creatable<SpaView> {
   SpaFace& face_;
   ToolPanel& panel_;
   PerTool<Sprite*> moveTools_;
-  // In the order in which their things lie on her skin.
-  Pimples pimples_{*this};
-  Eyebrows eyebrows_{*this};
-  FaceRubbing rubbing_{*this};
-  CucumberSlices cucumber_{*this};
-  WaterAndSteam water_{*this};
+  Treatments treatments_;
 
   /// The tool that the face was last prepared for.
   std::optional<SpaTool> selected_;

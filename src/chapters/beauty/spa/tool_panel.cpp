@@ -58,12 +58,13 @@ void shelve(Sprite& thumb) {
 
 }  // namespace
 
-ToolPanel::ToolPanel()
-    : pager_({.back = addArrow(*this, "CommonNext.png", {109, 652}, {0.5f, 0}),
-              .next = addArrow(*this, "CommonPrevious.png", {109, 168}, {0.5f, 1}),
-              .perPage = kPerPage,
-              .items = kSpaToolCount}) {
-  Create_MainPanel();
+ToolPanel::ToolPanel() : pager_(Create_MainPanel_Config()) { Create_MainPanel(); }
+
+Pager::Setup ToolPanel::Create_MainPanel_Config() {
+  return {.back = addArrow(*this, "CommonNext.png", {109, 652}, {0.5f, 0}),
+          .next = addArrow(*this, "CommonPrevious.png", {109, 168}, {0.5f, 1}),
+          .perPage = kPerPage,
+          .items = kSpaToolCount};
 }
 
 void ToolPanel::Create_MainPanel() {

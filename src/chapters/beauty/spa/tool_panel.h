@@ -49,6 +49,8 @@ class ToolPanel : public Layer {
   };
 
   void Create_MainPanel();
+  /// Adds the two arrows, and tells how the tools are paged.
+  Pager::Setup Create_MainPanel_Config();
   void addSlot(SpaTool tool);
   void showPage(bool forward);
 

@@ -68,36 +68,38 @@ WirePopup::WirePopup(HouseScene& scene, Events events)
 void WirePopup::press(Vec2 point) {
   if (isMended()) return;
   if (closeButton_.contains(point)) return abandon();
-  for (Wire& wire : wires_) {
+  for (std::size_t index = 0; index < wires_.size(); ++index) {
+    const Wire& wire = wires_[index];
     if (wire.whole.isVisible()) continue;
-    if (wire.left.end.contains(point)) return take(wire, wire.right, point);
-    if (wire.right.end.contains(point)) return take(wire, wire.left, point);
+    if (wire.left.end.contains(point)) return take(index, Side::Left, point);
+    if (wire.right.end.contains(point)) return take(index, Side::Right, point);
   }
 }
 
-void WirePopup::take(Wire& wire, Piece& goal, Vec2 point) {
-  hold_.emplace(Hold{wire, goal});
+void WirePopup::take(std::size_t index, Side side, Vec2 point) {
+  wireIndex_ = index;
+  wireSide_ = side;
   scene_.hints().HideHint();
-  wire.trail.restart();
-  wire.trail.setPosition(point);
-  goal.picture.run(forever(sequence(rotateTo(0.05f, -5), rotateTo(0.1f, 5), rotateTo(0.05f, 0))));
+  heldWire().trail.restart();
+  heldWire().trail.setPosition(point);
+  goal().picture.run(forever(sequence(rotateTo(0.05f, -5), rotateTo(0.1f, 5), rotateTo(0.05f, 0))));
   crackle_.play("common wire tap.mp3", Loop::Yes);
 }
 
 void WirePopup::drag(Vec2 point) {
-  if (!hold_) return;
+  if (!wireIndex_) return;
   scene_.HideUI();
-  hold_->wire.trail.setPosition(point);
-  if (hold_->goal.end.contains(point)) join(hold_->wire);
+  heldWire().trail.setPosition(point);
+  if (goal().end.contains(point)) join(heldWire());
 }
 
 void WirePopup::release() {
-  if (!hold_) return;
-  hold_->wire.trail.stop();
-  park(hold_->wire.trail);
+  if (!wireIndex_) return;
+  heldWire().trail.stop();
+  park(heldWire().trail);
   crackle_.stop();
-  hold_->goal.picture.setRotation(0).stopAllActions();
-  hold_.reset();
+  goal().picture.setRotation(0).stopAllActions();
+  wireIndex_.reset();
 }
 
 void WirePopup::join(Wire& wire) {

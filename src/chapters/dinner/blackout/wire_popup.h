@@ -36,13 +36,12 @@ class WirePopup : public BlackoutView {
     Sprite& whole;
     ParticleSystem& trail;
   };
-  struct Hold {
-    Wire& wire;
-    /// The piece that the finger has to reach.
-    Piece& goal;
-  };
+  enum class Side { Left, Right };
 
-  void take(Wire& wire, Piece& goal, Vec2 point);
+  void take(std::size_t index, Side side, Vec2 point);
+  /// While an end is held: its wire, and the piece that the finger has to reach.
+  Wire& heldWire() { return wires_[wireIndex_.value()]; }
+  Piece& goal() { return wireSide_ == Side::Left ? heldWire().right : heldWire().left; }
   void join(Wire& wire);
   bool isMended() const;
   void finish();
@@ -52,7 +51,9 @@ class WirePopup : public BlackoutView {
   Events events_;
   Sprite& closeButton_;
   std::vector<Wire> wires_;
-  std::optional<Hold> hold_;
+  /// The end that is held, if any.
+  std::optional<std::size_t> wireIndex_;
+  Side wireSide_ = Side::Left;
   SoundChannel crackle_;
 };
 

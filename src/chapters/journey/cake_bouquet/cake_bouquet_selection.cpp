@@ -67,8 +67,7 @@ void Cake_Bouque_Selection::ViewStart() {
 }
 
 bool Cake_Bouque_Selection::onTouchesBegan(Vec2 point) {
-  if (press(bouquetThumbnail_, point, [this] { changeSelection(bouquets_); }) ||
-      press(cakeThumbnail_, point, [this] { changeSelection(cakes_); })) {
+  if (pressThumbnail(bouquetThumbnail_, bouquets_, point) || pressThumbnail(cakeThumbnail_, cakes_, point)) {
     hint_.HideHint();
     playCategoryTap();
   }
@@ -85,9 +84,15 @@ bool Cake_Bouque_Selection::press(Sprite& button, Vec2 point, std::function<void
   return true;
 }
 
-void Cake_Bouque_Selection::changeSelection(Stall& stall) {
+bool Cake_Bouque_Selection::pressThumbnail(Sprite& thumbnail, Stall& stall, Vec2 point) {
+  if (!press(thumbnail, point, [this] { changeSelection(); })) return false;
+  selectedPanel_ = &stall;
+  return true;
+}
+
+void Cake_Bouque_Selection::changeSelection() {
   showThumbnails(false);
-  stall.open();
+  selectedPanel_->open();
 }
 
 void Cake_Bouque_Selection::showMainthumb() {

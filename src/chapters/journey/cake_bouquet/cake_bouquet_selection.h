@@ -16,7 +16,9 @@ class Cake_Bouque_Selection : public ChapterScene, public Creatable<Cake_Bouque_
 
   /// If the button shows and is under the point: pulses it and, a moment later, calls `then`.
   bool press(Sprite& button, Vec2 point, std::function<void()> then);
-  void changeSelection(Stall& stall);
+  /// If the thumbnail is pressed, selects its stall, which opens a moment later.
+  bool pressThumbnail(Sprite& thumbnail, Stall& stall, Vec2 point);
+  void changeSelection();
   void showMainthumb();
   void showThumbnails(bool shown);
   void checkViewComplete();
@@ -30,6 +32,7 @@ class Cake_Bouque_Selection : public ChapterScene, public Creatable<Cake_Bouque_
   Stall& bouquets_;
   Stall& cakes_;
   Skeleton& albert_;
+  Stall* selectedPanel_ = nullptr;
 };
 
 }  // namespace kh

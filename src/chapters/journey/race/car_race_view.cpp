@@ -155,7 +155,7 @@ void Phase12_CarRaceView::update(float /*seconds*/) {
 void Phase12_CarRaceView::steer() {
   // A finger that lifts during the repair or a pause goes unheard.
   touchHeld_ = touchHeld_ && input().isDown(touch().finger);
-  if (touchHeld_) car_.steer(toLocal(touch().location).x);
+  if (touchHeld_) car_.steer(touchPoint().x);
 }
 
 void Phase12_CarRaceView::moveTraffic(float distance) {

@@ -30,10 +30,11 @@ CakeCandles::CakeCandles() : Sprite("Ph18_Candles.png") {
 }
 
 std::optional<Vec2> CakeCandles::heat(Vec2 tip) {
-  for (Wick& wick : wicks_) {
+  for (std::size_t i = 0; i < wicks_.size(); ++i) {
+    const Wick& wick = wicks_[i];
     const Vec2 point = toParentTransform()(wick.flame->position());
     const Rect reach(point - Vec2(10, 10), Size(20, 40));
-    if (!reach.contains(tip) || wick.moves == kMovesToLight || ++wick.moves < kMovesToLight) continue;
+    if (!reach.contains(tip) || wickCounts_[i] == kMovesToLight || ++wickCounts_[i] < kMovesToLight) continue;
     wick.flame->setVisible(true);
     return point;
   }
@@ -41,8 +42,8 @@ std::optional<Vec2> CakeCandles::heat(Vec2 tip) {
 }
 
 std::optional<Vec2> CakeCandles::nextUnlit() const {
-  for (const Wick& wick : wicks_) {
-    if (wick.moves < kMovesToLight) return wick.hintPoint;
+  for (std::size_t i = 0; i < wicks_.size(); ++i) {
+    if (wickCounts_[i] < kMovesToLight) return wicks_[i].hintPoint;
   }
   return std::nullopt;
 }

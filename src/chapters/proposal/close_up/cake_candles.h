@@ -24,10 +24,11 @@ class CakeCandles : public Sprite {
     Sprite* flame;
     Sprite* glow;
     Vec2 hintPoint;
-    int moves = 0;
   };
 
   std::array<Wick, 4> wicks_{};
+  /// The moves of a burning match that each wick has felt.
+  std::array<int, 4> wickCounts_{};
 };
 
 }  // namespace kh

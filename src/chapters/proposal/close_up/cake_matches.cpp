@@ -51,7 +51,7 @@ void CakeMatches::open() {
 
 void CakeMatches::take(Vec2 point) {
   scene_.HideUI();
-  if (match_ == Match::NotHeld) match_ = Match::Unlit;
+  if (!isDraggingMatch()) match_ = Match::Unlit;
   TapButtonSound();
   stick_.stopAllActions();
   stick_.setPosition(point + kFingerToStick);
@@ -59,7 +59,7 @@ void CakeMatches::take(Vec2 point) {
 }
 
 void CakeMatches::drag(Vec2 point) {
-  if (match_ == Match::NotHeld) return;
+  if (!isDraggingMatch()) return;
   const Rect stick = stick_.setPosition(point + kFingerToStick).boundingBox();
   const Vec2 tip{stick.x, stick.y + stick.height};
   if (match_ == Match::Burning) {
@@ -103,7 +103,7 @@ void CakeMatches::heatWicks(Vec2 tip) {
 }
 
 void CakeMatches::release() {
-  if (match_ == Match::NotHeld) return;
+  if (!isDraggingMatch()) return;
   letGo();
   hint_.HideHint();
   scene_.DisableTouch();

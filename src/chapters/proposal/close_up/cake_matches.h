@@ -23,6 +23,7 @@ class CakeMatches {
  private:
   enum class Match { NotHeld, Unlit, OnStrip, Burning };
 
+  bool isDraggingMatch() const { return match_ != Match::NotHeld; }
   void open();
   void take(Vec2 point);
   void strike(Vec2 finger, Vec2 tip);

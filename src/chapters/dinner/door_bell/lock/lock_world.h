@@ -7,7 +7,7 @@
 
 namespace kh {
 
-/// The lock needs no word of its contacts.
+/// The lock needs no word of its contacts: BeginContact, EndContact, PreSolve and PostSolve stay empty.
 class MyContactListener2 : public b2ContactListener {};
 
 /// The physics of the chain lock: a fixed plate, and a clip that a finger pulls along its slot. As a node it
