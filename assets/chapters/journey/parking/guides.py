@@ -9,6 +9,12 @@ sprite("P13_PlayerCar_Tire.png", 10, 24, box(0, 0, 9, 22, rounded(TYRE), 4))
 sprite("P13_PlayerCar_Front-Light.png", 100, 140, move(0, 4, headlight_beams()))
 sprite("P13_PlayerCar_Back-Light.png", 90, 60, move(-5, -10, brake_glow()))
 
+# The controls, which the game keeps off screen.
+for _control, _turn in (("Stearing_L", -90), ("Stearing_R", 90), ("Back", 180), ("Forward", 0)):
+    sprite(f"P13_ButtonCar{_control}.png", 100, 100,
+           shadowed(circle(0, 0, 40, ball(TEAL), stroke=CREAM, stroke_width=4)),
+           move(0, 0, stroke("M-18 9L0-11L18 9", CREAM, 9), rotate=_turn))
+
 # Never seen: their sizes are what counts. The way is blocked by bars twice as thick. One move of a finger
 # takes the car 75 at most, so a checkpoint as large as that could never be overshot.
 sprite("DummyCarParking.png", 10, 412, box(0, 0, 10, 412, stripes(GOLD, INK, 20, 45)))

@@ -15,8 +15,10 @@ float lead(Vec2 point, Vec2 over, Vec2 direction) {
 
 }  // namespace
 
-Drive::Drive(Node& carPark) : car_(addCar(carPark)) {
-  createSprite(car_, "P13_PlayerCar_Back-Light.png", {39.99, -8.36}, 2).setVisible(false);
+Drive::Drive(Node& carPark)
+    : car_(addCar(carPark)),
+      backLight_(createSprite(car_, "P13_PlayerCar_Back-Light.png", {39.99, -8.36}, 2)) {
+  hideBackLight();
   std::ranges::transform(kLegs, catchAreas_.begin(), [&](const Leg& leg) {
     return createSprite(carPark, "Setting_Camera.png", leg.end, kUnderTheGroundZ).boundingBox();
   });

@@ -24,11 +24,13 @@ class Drive {
   bool follow(Vec2 finger);
   /// Whether the car was held.
   bool release();
+  void hideBackLight() { backLight_.setVisible(false); }
 
  private:
   void takeCheckpoint();
 
   Sprite& car_;
+  Sprite& backLight_;
   std::array<Rect, kLegs.size()> catchAreas_;
   std::size_t leg_ = 0;
   /// While the car is held: the point that a finger has to pass to move it.

@@ -38,6 +38,7 @@ Phase13_ParkingView::Phase13_ParkingView()
       spaceHint_(add<HintAnimation>(kOverlayZ)),
       space_(addCarParkAndSpace()),
       hintButton_(createSprite(*this, "P10_HintBtn.png", OffscreenPosition, 5)),
+      controls_(*this),
       drive_(*this),
       liveHint_(*this) {
   dragHint_.hand().setAnchor({0.3f, 1});
@@ -96,6 +97,11 @@ void Phase13_ParkingView::onTouchesMoved(Vec2 point) {
 
 void Phase13_ParkingView::onTouchesEnded(Vec2 /*point*/) {
   if (drive_.release()) pointToNextCheckpoint();
+}
+
+void Phase13_ParkingView::onTouchesCancelled(Vec2 point) {
+  drive_.hideBackLight();
+  controls_.release(point);
 }
 
 void Phase13_ParkingView::watchCar() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chapters/common/chapter_scene.h"
+#include "chapters/journey/parking/control_buttons.h"
 #include "chapters/journey/parking/drive.h"
 #include "chapters/journey/parking/live_hint.h"
 #include "chapters/journey/parking/obstacles.h"
@@ -11,6 +12,9 @@ namespace kh {
 class Phase13_ParkingView : public ChapterScene, public Creatable<Phase13_ParkingView> {
  public:
   Phase13_ParkingView();
+
+  /// For a host that cancels touches. None does yet.
+  void onTouchesCancelled(Vec2 point);
 
  private:
   void ViewStart() override;
@@ -33,6 +37,7 @@ class Phase13_ParkingView : public ChapterScene, public Creatable<Phase13_Parkin
   HintAnimation& spaceHint_;
   Sprite& space_;
   Sprite& hintButton_;
+  parking::ControlButtons controls_;
   parking::Drive drive_;
   parking::Obstacles obstacles_;
   parking::LiveHint liveHint_;
