@@ -141,8 +141,7 @@ TEST_F(LevelMap, OffersRatingAfterEveryThirdLevel) {
   play.snap("offer");
   EXPECT_THAT(opened, ElementsAre(1, 4, 7)) << "the map heard a tap through the popup";
 
-  play.tapOn("Later");
-  play.wait(0.4);
+  play.tapOn("Later", 0.4);
   EXPECT_FALSE(play.shows("RateUs_Popup1.png"));
   EXPECT_EQ(play.traced("UserRatingDone"), 0);
   finishLevel(4);

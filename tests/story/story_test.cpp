@@ -36,8 +36,7 @@ void enterLevel(Playthrough& play, int level) {
   const bool offersRating = level > 1 && level % 3 == 1;
   ASSERT_EQ(play.shows("Later"), offersRating);
   if (offersRating) {
-    play.tapOn("Later");
-    play.wait(2);
+    play.tapOn("Later", 2);
   }
   play.tapOn(fmt::format("LS_Levels_{}.png", level));
 }

@@ -76,10 +76,11 @@ void Playthrough::settle() {
   waitUntil([] { return !director().isInTransition(); }, "the transition's end");
 }
 
-void Playthrough::tapOn(std::string_view name) {
+void Playthrough::tapOn(std::string_view name, double thenSeconds) {
   settle();
   waitFor(name);
   tap(centreOf(name));
+  wait(thenSeconds);
 }
 
 void Playthrough::slide(Vec2 from, Vec2 to, int moves) {
@@ -99,12 +100,13 @@ void Playthrough::rub(Vec2 centre, int moves, float sweep) {
   for (int i = 0; i < moves; ++i) move(centre + Vec2(i % 2 == 0 ? sweep : -sweep, 0));
 }
 
-void Playthrough::skipIntroduction() {
+void Playthrough::skipIntroduction(double thenSeconds) {
   settle();
   wait(1.5);
   snap("introduction");
   tapOn("IntroductionPopupSkip.png");
   waitUntil([this] { return !shows("IntroductionPopup.png"); }, "the introduction to close", 1);
+  wait(thenSeconds);
 }
 
 void Playthrough::expectCompletion(double seconds) {

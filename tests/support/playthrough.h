@@ -52,8 +52,8 @@ class Playthrough : public PlayGround, public Player {
   /// Waits out a change of scene that is under way.
   void settle();
 
-  /// Waits for it to show, then taps its centre.
-  void tapOn(std::string_view name);
+  /// Waits for it to show, taps its centre, and lets `thenSeconds` pass.
+  void tapOn(std::string_view name, double thenSeconds = 0);
   /// Moves a finger that is down along a straight line.
   void slide(Vec2 from, Vec2 to, int moves = 12);
   /// Down, slide, up.
@@ -61,7 +61,7 @@ class Playthrough : public PlayGround, public Player {
   /// Moves a finger that is down to and fro across `centre`, `moves` times.
   void rub(Vec2 centre, int moves, float sweep = 6);
 
-  void skipIntroduction();
+  void skipIntroduction(double thenSeconds = 0);
   void expectCompletion(double seconds = 20);
   /// Presses the completion popup's Next or Menu, and waits for what follows to be on stage.
   void leaveCompletion();

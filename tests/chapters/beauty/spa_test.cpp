@@ -87,10 +87,7 @@ class Beautician {
   }
 
  private:
-  void turnPage(std::string_view arrow) {
-    play_.tapOn(arrow);
-    play_.wait(0.45);
-  }
+  void turnPage(std::string_view arrow) { play_.tapOn(arrow, 0.45); }
 
   Playthrough& play_;
   Tool tool_{};

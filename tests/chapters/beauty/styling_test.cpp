@@ -71,10 +71,7 @@ constexpr Panels kDressup{"Dressup_MainPanelThumb_{}.png",
                           {103, 162},
                           {106, 716}};
 
-void begin(Playthrough& play) {
-  play.skipIntroduction();
-  play.wait(1.2);
-}
+void begin(Playthrough& play) { play.skipIntroduction(1.2); }
 
 void finish(Playthrough& play) {
   play.tapOn(kDone);

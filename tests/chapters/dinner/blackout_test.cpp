@@ -20,8 +20,7 @@ constexpr Vec2 kLeftEnds[] = {{313, 377}, {314, 423}, {306, 502}};
 constexpr Vec2 kRightEnds[] = {{721, 487}, {707, 417}, {746, 372}};
 
 void findCandles(Playthrough& play) {
-  play.skipIntroduction();
-  play.wait(0.5);
+  play.skipIntroduction(0.5);
   play.snap("torch");
   play.drag(kTorch, kCandles - Vec2(20, 0));
   play.wait(0.6);
@@ -29,8 +28,7 @@ void findCandles(Playthrough& play) {
   play.tap(kCandles);
   play.wait(4.2);
   play.snap("matches");
-  play.tapOn("CandleBurning_Machis_Box1.png");
-  play.wait(0.95);
+  play.tapOn("CandleBurning_Machis_Box1.png", 0.95);
   play.snap("opened");
 }
 
@@ -51,8 +49,7 @@ void reachTheWires(Playthrough& play) {
   play.up(kAtTheWick);
   play.wait(2.5);
   play.snap("candlelight");
-  play.tapOn("RTB_Inside_FuseBox.png");
-  play.wait(1.7);
+  play.tapOn("RTB_Inside_FuseBox.png", 1.7);
   play.snap("fuse-box");
   play.tapOn("FuseRepair_FuseBox_HandleUp.png");
   play.tap({680, 460});
@@ -91,8 +88,7 @@ const Walkthrough kBlackout(14, [](Playthrough& play) {
   play.wait(2);
   play.snap("joined");
   restorePower(play);
-  play.tapOn(kBlowButton);
-  play.wait(0.8);
+  play.tapOn(kBlowButton, 0.8);
   play.snap("smoke");
   play.expectCompletion(1);
 });
@@ -183,8 +179,7 @@ TEST(Blackout, OnlyAWiresOwnEndJoinsItAndClosingEarlyBreaksItAgain) {
   EXPECT_THAT(audio().loopingEffects(), IsEmpty());
   play.up(kRightEnds[1]);
 
-  play.tapOn(kClose);
-  play.wait(1);
+  play.tapOn(kClose, 1);
   EXPECT_FALSE(play.shows(kClose));
   play.tap(kBrokenWires);
   EXPECT_TRUE(play.shows("FuseWirePopup_LeftWire2.png"));

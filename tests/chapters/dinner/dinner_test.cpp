@@ -19,10 +19,7 @@ constexpr Vec2 kFingerAtMaria{749, 299};
 constexpr Vec2 kNextPage{772, 70};
 constexpr Vec2 kPreviousPage{30, 76};
 
-void tapAndWait(Playthrough& play, std::string_view picture) {
-  play.tapOn(picture);
-  play.wait(0.6);
-}
+void tapAndWait(Playthrough& play, std::string_view picture) { play.tapOn(picture, 0.6); }
 
 void decorate(Playthrough& play, int category, int choice) {
   tapAndWait(play, fmt::format("Ph17_TD_PanleItem_{}.png", category + 1));
@@ -49,8 +46,7 @@ long countShown(const Playthrough& play, std::string_view start) {
 }
 
 void prepareDinner(Playthrough& play) {
-  play.skipIntroduction();
-  play.wait(0.6);
+  play.skipIntroduction(0.6);
   play.snap("table");
   for (int category = 0; const int choice : {1, 2, 3, 4}) {
     decorate(play, category++, choice);
@@ -184,8 +180,7 @@ TEST(Dinner, OnlyTheVeryPointsOfItsSpotsPauseItAndLeadBackToTheMenu) {
   EXPECT_EQ(play.traced("Phase17_FoodView"), 0);
 
   play.tap(kPauseSpot);
-  play.tapOn("No");
-  play.wait(0.5);
+  play.tapOn("No", 0.5);
   play.tap(kBackSpot);
   play.expectTrace("Phase17_FoodView", 0.4);
 }

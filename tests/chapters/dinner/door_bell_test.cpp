@@ -15,14 +15,12 @@ constexpr Vec2 kSlot[] = {{244, 663}, {244, 630}, {344, 630}, {344, 510}, {470, 
                           {620, 400}, {480, 400}, {480, 290}, {760, 290}, {760, 440}, {900, 440}, kGoal};
 
 void reachTheLock(Playthrough& play) {
-  play.skipIntroduction();
-  play.wait(1.4);
+  play.skipIntroduction(1.4);
   play.snap("porch");
   play.waitFor("RTb_Outside_Zoom_Bell1.png");
   play.wait(3.7);
   play.snap("bell");
-  play.tapOn("RTb_Outside_Zoom_Bell1.png");
-  play.wait(3);
+  play.tapOn("RTb_Outside_Zoom_Bell1.png", 3);
   play.snap("window");
   play.waitFor("RTB_Inside_DoorClose.png");
   play.wait(2.1);

@@ -9,11 +9,6 @@ constexpr Vec2 kFingerAtShelf{68, 280};
 constexpr Vec2 kMopReach{90, -225};
 constexpr Vec2 kPuddle{351, 185};
 
-void start(Playthrough& play) {
-  play.skipIntroduction();
-  play.wait(2);
-}
-
 void binAllRubbish(Playthrough& play) {
   for (int item = 1; item <= 5; ++item) {
     play.drag(play.centreOf(fmt::format("Ph3_DurtMoveWithShadow_{}.png", item)), kFingerAtBin);
@@ -43,7 +38,7 @@ void rubAway(Playthrough& play, std::string_view icon, Vec2 reach, std::initiali
 }
 
 const Walkthrough kBedroom(1, [](Playthrough& play) {
-  start(play);
+  play.skipIntroduction(2);
   play.snap("rubbish");
   binAllRubbish(play);
   play.snap("tools");
@@ -89,7 +84,7 @@ TEST(Bedroom, IsPlayedFromIntroductionToCompletion) {
 
 TEST(Bedroom, RubbishDroppedBesideTheBinGoesBackAndASecondFingerTakesNothing) {
   Playthrough play({.scene = "Phase2_HouseCleanUp"});
-  start(play);
+  play.skipIntroduction(2);
   const Vec2 home = play.centreOf("Ph3_DurtMoveWithShadow_2.png");
   play.down(home);
   play.move({400, 500});
@@ -104,7 +99,7 @@ TEST(Bedroom, RubbishDroppedBesideTheBinGoesBackAndASecondFingerTakesNothing) {
 
 TEST(Bedroom, AToolLetGoHalfWayKeepsItsWorkAndLaterStepsWait) {
   Playthrough play({.scene = "Phase2_HouseCleanUp"});
-  start(play);
+  play.skipIntroduction(2);
   binAllRubbish(play);
   play.down(play.centreOf("Ph2_PanelTool_2.png"));
   play.rub(kPuddle - kMopReach, 49);

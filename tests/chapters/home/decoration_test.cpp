@@ -8,15 +8,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
 
-void start(Playthrough& play) {
-  play.skipIntroduction();
-  play.wait(1.5);
-}
-
-void press(Playthrough& play, std::string_view name) {
-  play.tapOn(name);
-  play.wait(1.1);
-}
+void press(Playthrough& play, std::string_view name) { play.tapOn(name, 1.1); }
 
 // Categories and choices count from 1 here, as in the pictures' names.
 void open(Playthrough& play, int category) {
@@ -48,7 +40,7 @@ void decorateAll(Playthrough& play) {
 }
 
 const Walkthrough kDecoration(5, [](Playthrough& play) {
-  start(play);
+  play.skipIntroduction(1.5);
   play.snap("bare");
   decorateAll(play);
   play.snap("decorated");
@@ -62,8 +54,7 @@ TEST(Decoration, IsPlayedToCompletionAndItsChoicesAppearInTheProposalRoom) {
   EXPECT_EQ(play.traced("setting LevelOpen3 true"), 1);
 
   openScreen("Phase18_ProposeView", kDirect);
-  play.skipIntroduction();
-  play.wait(3);
+  play.skipIntroduction(3);
   play.snap("proposal");
   EXPECT_THAT(count(play, "Ph3_UseItem_"),
               ElementsAre(Pair("1_3.png", 1), Pair("2_1.png", 1), Pair("3_2.png", 1), Pair("4_3.png", 1),
@@ -79,7 +70,7 @@ TEST(Decoration, EachBalloonChoiceRecoloursAllBalloonsAndNoneCanBePopped) {
                                                  {{"6.png", 8}, {"7.png", 8}, {"8.png", 8}, {"9.png", 24}},
                                                  {{"10.png", 24}, {"11.png", 24}}};
   Playthrough play({.scene = "Phase3_HouseDecoration"});
-  start(play);
+  play.skipIntroduction(1.5);
   open(play, 1);
   EXPECT_THAT(count(play, "Ph3_BallonUse_"), IsEmpty());
   for (int choice = 1; choice <= 5; ++choice) {
@@ -92,7 +83,7 @@ TEST(Decoration, EachBalloonChoiceRecoloursAllBalloonsAndNoneCanBePopped) {
 
 TEST(Decoration, TheCurrentChoiceTakesNoTapsAndAFullRoomIsCelebratedOnce) {
   Playthrough play({.scene = "Phase3_HouseDecoration"});
-  start(play);
+  play.skipIntroduction(1.5);
   decorateAll(play);
   open(play, 5);
   choose(play, 5, 2);
@@ -106,14 +97,13 @@ TEST(Decoration, TheCurrentChoiceTakesNoTapsAndAFullRoomIsCelebratedOnce) {
 TEST(Decoration, OnlyTheExactPointOfTheHotSpotPausesAndItDoesSoOnce) {
   constexpr Vec2 kHotSpot{60, 708};
   Playthrough play({.scene = "Phase3_HouseDecoration"});
-  start(play);
+  play.skipIntroduction(1.5);
   play.tap(kHotSpot + Vec2(1, 0));
   play.wait(1);
   EXPECT_FALSE(play.shows("Exit_Popup.png"));
 
   play.tap(kHotSpot);
-  play.tapOn("Setting_Done.png");
-  play.wait(2);
+  play.tapOn("Setting_Done.png", 2);
   play.snap("paused");
   EXPECT_THAT(count(play, "Exit_Popup."), ElementsAre(Pair("png", 1)));
   EXPECT_EQ(play.traced("sound otherbutton.mp3"), 1);
@@ -126,12 +116,12 @@ TEST(Decoration, OnlyTheExactPointOfTheHotSpotPausesAndItDoesSoOnce) {
 
 TEST(Decoration, DoneAtOnceForgetsAnEarlierVisitAndLeavesTheProposalTheFirstChoices) {
   Playthrough play({.scene = "Phase3_HouseDecoration"});
-  start(play);
+  play.skipIntroduction(1.5);
   open(play, 3);
   choose(play, 3, 4);
 
   openScreen("Phase3_HouseDecoration", kDirect);
-  start(play);
+  play.skipIntroduction(1.5);
   play.tapOn("Setting_Done.png");
   play.expectCompletion();
 

@@ -49,10 +49,7 @@ void useTool(Playthrough& play, int tool, std::string_view step) {
   play.wait(0.3);
 }
 
-void turnPage(Playthrough& play, std::string_view arrow) {
-  play.tapOn(arrow);
-  play.wait(0.3);
-}
+void turnPage(Playthrough& play, std::string_view arrow) { play.tapOn(arrow, 0.3); }
 
 void openStickers(Playthrough& play) {
   play.tap(awaitTool(play, 6));
@@ -95,8 +92,7 @@ const Walkthrough kCleanUp(3, [](Playthrough& play) {
 });
 
 void openContacts(Playthrough& play) {
-  play.skipIntroduction();
-  play.wait(0.5);
+  play.skipIntroduction(0.5);
   play.snap("home-screen");
   play.tapOn("P6_ContactBtn.png");
 }
@@ -108,10 +104,7 @@ void swipeToAlbert(Playthrough& play) {
   }
 }
 
-void readOn(Playthrough& play) {
-  play.tapOn(kNext);
-  play.wait(0.55);
-}
+void readOn(Playthrough& play) { play.tapOn(kNext, 0.55); }
 
 void openChat(Playthrough& play) {
   openContacts(play);
@@ -119,16 +112,14 @@ void openChat(Playthrough& play) {
   play.snap("contacts");
   swipeToAlbert(play);
   play.snap("albert");
-  play.tapOn("Albert");
-  play.wait(1.1);
+  play.tapOn("Albert", 1.1);
   play.snap("chat");
 }
 
 const Walkthrough kChat(4, [](Playthrough& play) {
   openChat(play);
   for (int message = 1; message <= 16; ++message) {
-    play.tapOn(kNext);
-    play.wait(0.3);
+    play.tapOn(kNext, 0.3);
     if (message % 4 == 0) play.snap("messages");
     play.wait(0.25);
   }
@@ -230,8 +221,7 @@ TEST(PhoneCleanup, StickersCanBeMissedReplacedAndPutAwayUntilAllFiveSlotsAreFill
   EXPECT_THAT(stickersShown(play), ElementsAre(18));
   EXPECT_FALSE(play.shows("Arrow_Indication.png"));
 
-  play.tapOn("CommonPanelHideBTN.png");
-  play.wait(0.6);
+  play.tapOn("CommonPanelHideBTN.png", 0.6);
   EXPECT_FALSE(play.shows(thumb(17)));
   openStickers(play);
   EXPECT_TRUE(play.shows(thumb(1)));
@@ -251,8 +241,7 @@ TEST(Chat, OnlyAlbertOpensTheChat) {
   play.wait(2.5);
   EXPECT_EQ(play.traced("Tap on the contacts.mp3"), 0);
   play.tapOn("Victor");
-  play.tapOn("Victor");
-  play.wait(0.5);
+  play.tapOn("Victor", 0.5);
   EXPECT_EQ(play.traced("wrong put.mp3"), 2);
   EXPECT_FALSE(play.shows(kNext));
 }
@@ -263,8 +252,7 @@ TEST(Chat, AlbertCaughtAsHeSlidesPastLeavesNoSwipeHintOverTheChat) {
   play.wait(1);
   openContacts(play);
   play.waitUntil([&] { return play.shows("Albert") && play.centreOf("Albert").y < 500; }, "Albert");
-  play.tapOn("Albert");
-  play.wait(1.1);
+  play.tapOn("Albert", 1.1);
   readOn(play);
   play.wait(1);
   EXPECT_TRUE(play.shows("Hey Albert."));

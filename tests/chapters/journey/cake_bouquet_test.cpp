@@ -21,10 +21,7 @@ constexpr Goods kBouquets{"Cake_Bouque_MainThumb1.png", "Bouque_Selection_Item",
                           3};
 constexpr Goods kCakes{"Cake_Bouque_MainThumb2.png", "Cake_Combo_", "Cake_Selection_Item", 12, 2};
 
-void press(Playthrough& play, std::string_view name) {
-  play.tapOn(name);
-  play.wait(0.6);
-}
+void press(Playthrough& play, std::string_view name) { play.tapOn(name, 0.6); }
 
 // The stalls must be closed.
 int readOffer(const Playthrough& play, const Goods& goods) {
@@ -43,8 +40,7 @@ int findOffer(Playthrough& play, const Goods& goods) {
 }
 
 const Walkthrough kCakeAndBouquet(10, [](Playthrough& play) {
-  play.skipIntroduction();
-  play.wait(0.7);
+  play.skipIntroduction(0.7);
   play.snap("shop");
   press(play, kBouquets.picture(findOffer(play, kBouquets)));
   play.snap("bouquet");

@@ -12,8 +12,7 @@ void hearNarration(Playthrough& play) {
 }
 
 void askForHint(Playthrough& play) {
-  play.tapOn("P10_HintBtn.png");
-  play.wait(1);
+  play.tapOn("P10_HintBtn.png", 1);
   play.snap("hint");
   play.wait(1.1);
 }
@@ -25,8 +24,7 @@ const Walkthrough kKeyAndWallet(9, [](Playthrough& play) {
   hearNarration(play);
   play.snap("search");
   askForHint(play);
-  play.tapOn("P10_Wallet.png");
-  play.wait(0.7);
+  play.tapOn("P10_Wallet.png", 0.7);
   play.snap("wallet");
   play.tapOn("P10_Key.png");
   play.expectCompletion();
@@ -70,8 +68,7 @@ TEST(KeyAndWallet, TheHintNamesWhatIsStillMissing) {
   for (const Case& each : {Case{"P10_Wallet.png", kKeyLine}, Case{"P10_Key.png", kWalletLine}}) {
     Playthrough play({.scene = "Phase10_KetNWalletFindView"});
     hearNarration(play);
-    play.tapOn(each.found);
-    play.wait(0.6);
+    play.tapOn(each.found, 0.6);
     const Vec2 button = play.centreOf("P10_HintBtn.png");
     play.tap(button);
     play.tap(button);
@@ -86,10 +83,8 @@ TEST(KeyAndWallet, AThingInFlightIsNotFoundAgain) {
   Playthrough play({.scene = "Phase10_KetNWalletFindView"});
   hearNarration(play);
   for (const char* thing : {"P10_Key.png", "P10_Wallet.png"}) {
-    play.tapOn(thing);
-    play.wait(0.6);
-    play.tapOn(thing);
-    play.wait(0.6);
+    play.tapOn(thing, 0.6);
+    play.tapOn(thing, 0.6);
   }
   play.expectCompletion();
   EXPECT_EQ(play.traced("sound PARTICLE 1.mp3"), 2);

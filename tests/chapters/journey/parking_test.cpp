@@ -17,8 +17,7 @@ MATCHER_P(StandsAt, point, "") { return distance(arg, point) < 1.5f; }
 
 // Answers the places where the demonstration's car comes to rest.
 std::vector<Vec2> watchLiveHint(Playthrough& play) {
-  play.skipIntroduction();
-  play.wait(1.5);
+  play.skipIntroduction(1.5);
   std::vector<Vec2> stops;
   while (play.shows(kPlan)) {
     play.snap("live hint");

@@ -25,8 +25,7 @@ constexpr Vec2 kStripOnSpots[] = {{450, 204}, {840, 505}};
 // The race.
 
 void startRace(Playthrough& play) {
-  play.skipIntroduction();
-  play.wait(1);
+  play.skipIntroduction(1);
   play.snap("start");
   play.tapOn("Race_Start.png");
   play.waitFor("Racesount2.png");
@@ -231,8 +230,7 @@ TEST(Race, AFingerLiftedDuringAPauseNoLongerSteers) {
   play.up(menu);
   const float x = play.centreOf(kCar).x;
   ASSERT_GT(x, 300);
-  play.tapOn("No");
-  play.wait(1.5);
+  play.tapOn("No", 1.5);
   ASSERT_FALSE(play.shows("No"));
   EXPECT_EQ(play.centreOf(kCar).x, x);
 }

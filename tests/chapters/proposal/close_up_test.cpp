@@ -98,18 +98,15 @@ TEST(ProposalCloseUp, IsPlayedFromTheRibbonToTheLastLine) {
 
 TEST(ProposalCloseUp, EachPartOfTheGiftWaitsItsTurn) {
   Playthrough play(kCloseUp);
+  play.tapOn(part(0), 1.1);
   play.tapOn(part(0));
-  play.wait(1.1);
-  play.tapOn(part(0));
-  play.tapOn(part(3));
-  play.wait(0.6);
+  play.tapOn(part(3), 0.6);
   play.tapOn(part(2));
   EXPECT_EQ(play.traced("sound ribbon tap.mp3"), 1);
   EXPECT_EQ(play.traced("sound gift box open tap.mp3"), 0);
 
   for (const int flap : {3, 4, 10, 9}) {
-    play.tapOn(part(flap));
-    play.wait(0.6);
+    play.tapOn(part(flap), 0.6);
   }
   play.wait(1.2);
   play.tapOn(part(1));

@@ -10,15 +10,9 @@ constexpr std::string_view kUpperArrow = "CommonNext.png";
 
 std::string thumbnail(int number) { return fmt::format("Ph18_Part3_Thumb_{}.png", number); }
 
-void pick(Playthrough& play, int number) {
-  play.tapOn(thumbnail(number));
-  play.wait(3.1);
-}
+void pick(Playthrough& play, int number) { play.tapOn(thumbnail(number), 3.1); }
 
-void turnPage(Playthrough& play, std::string_view arrow) {
-  play.tapOn(arrow);
-  play.wait(0.6);
-}
+void turnPage(Playthrough& play, std::string_view arrow) { play.tapOn(arrow, 0.6); }
 
 bool donePulses(Playthrough& play) {
   const float width = play.find("Setting_Done.png").value().box.width;
@@ -81,8 +75,7 @@ TEST(CouplePoses, DonePulsesFromTheEighthPick) {
 
 TEST(CouplePoses, DoneEndsTheChapterBeforeAnyPickAndSilencesTheComingVoice) {
   Playthrough play({.scene = "Phase18_ProposeView2"});
-  play.tapOn("Setting_Done.png");
-  play.wait(2.8);
+  play.tapOn("Setting_Done.png", 2.8);
   EXPECT_EQ(play.traced("WellDone_Popup"), 0);
   play.expectCompletion(1);
   EXPECT_EQ(play.traced("Tap on the different pose"), 0);

@@ -6,11 +6,9 @@ namespace {
 
 void pick(Playthrough& play, int dance) {
   if (dance == 4) {
-    play.tapOn("CommonPrevious.png");
-    play.wait(0.6);
+    play.tapOn("CommonPrevious.png", 0.6);
   }
-  play.tapOn(fmt::format("DanceView_Panel_Thumb_{}.png", dance));
-  play.wait(3.1);
+  play.tapOn(fmt::format("DanceView_Panel_Thumb_{}.png", dance), 3.1);
 }
 
 const Walkthrough kDance(18, [](Playthrough& play) {

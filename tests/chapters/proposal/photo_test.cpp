@@ -24,10 +24,7 @@ void shoot(Playthrough& play) {
   play.wait(1.1);
 }
 
-void closePhoto(Playthrough& play) {
-  play.tapOn("Photoshoot_Close.png");
-  play.wait(1.6);
-}
+void closePhoto(Playthrough& play) { play.tapOn("Photoshoot_Close.png", 1.6); }
 
 std::filesystem::path photoPath() { return files().writableFolder() / "Image_Save.png"; }
 

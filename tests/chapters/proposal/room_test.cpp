@@ -27,8 +27,7 @@ void playProposalRoom(Playthrough& play) {
   play.expectTrace("sound Oh my god!! This room is heavenly decorated");
   play.wait(6.2);
   play.snap("room");
-  play.tapOn("CommonStory_Next.png");
-  play.wait(4.5);
+  play.tapOn("CommonStory_Next.png", 4.5);
   play.snap("balloons");
   play.tap(kOnABalloon);
   popDownTo(play, 30);
@@ -58,10 +57,8 @@ TEST(ProposalRoom, NextBalloonsAndGiftEachWaitTheirTurn) {
   play.skipIntroduction();
   play.expectTrace("music 18.propose music.mp3");
   play.wait(0.6);
-  play.tapOn("CommonStory_Next.png");
-  play.wait(1);
-  play.tapOn("CommonStory_Next.png");
-  play.wait(2.3);
+  play.tapOn("CommonStory_Next.png", 1);
+  play.tapOn("CommonStory_Next.png", 2.3);
   play.tap(kOnABalloon);
   EXPECT_EQ(play.traced("sound Oh my god!! This room"), 0);
   EXPECT_EQ(play.traced("sound Let's pop these balloons first.mp3"), 1);
