@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "engine/action/actions.h"
 #include "engine/base/random.h"
-#include "frontend/flourishes.h"
 #include "runtime/factories.h"
 
 namespace kh {

@@ -1,7 +1,6 @@
 #include "frontend/question_popup.h"
 
 #include "frontend/flourishes.h"
-#include "runtime/design.h"
 #include "runtime/factories.h"
 
 namespace kh {

@@ -13,7 +13,6 @@
 #include "runtime/factories.h"
 #include "runtime/feedback.h"
 #include "runtime/game_state.h"
-#include "runtime/particle_setup.h"
 
 namespace kh {
 namespace {

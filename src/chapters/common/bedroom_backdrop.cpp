@@ -1,10 +1,7 @@
 #include "chapters/common/bedroom_backdrop.h"
 
 #include "chapters/common/scenery.h"
-#include "engine/action/actions.h"
 #include "frontend/flourishes.h"
-#include "runtime/design.h"
-#include "runtime/factories.h"
 
 namespace kh {
 

@@ -4,8 +4,6 @@
 
 #include "chapters/common/marks.h"
 #include "engine/action/actions.h"
-#include "engine/audio/audio.h"
-#include "engine/base/random.h"
 #include "runtime/factories.h"
 #include "runtime/feedback.h"
 

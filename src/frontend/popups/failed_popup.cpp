@@ -3,7 +3,6 @@
 #include "frontend/cast.h"
 #include "frontend/chapter_table.h"
 #include "frontend/idle.h"
-#include "runtime/design.h"
 #include "runtime/factories.h"
 #include "runtime/feedback.h"
 

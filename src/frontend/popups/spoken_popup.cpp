@@ -1,7 +1,6 @@
 #include "frontend/popups/spoken_popup.h"
 
 #include "frontend/typewriter.h"
-#include "runtime/design.h"
 #include "runtime/factories.h"
 
 namespace kh {

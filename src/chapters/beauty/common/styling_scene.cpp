@@ -1,7 +1,6 @@
 #include "chapters/beauty/common/styling_scene.h"
 
 #include "chapters/common/praise.h"
-#include "engine/base/random.h"
 #include "runtime/feedback.h"
 
 namespace kh {

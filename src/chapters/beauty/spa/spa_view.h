@@ -25,7 +25,7 @@ class SpaView : public ChapterScene, public Creatable<SpaView> {
   WaterAndSteam& water() { return treatments_.water; }
   /// The tool as it follows the finger.
   Sprite& moveTool(SpaTool tool) const { return *moveTools_[tool]; }
-  /// Two clocks, both stopped when a tool leaves the hand.
+  /// Two clocks for cooldowns and ticks, both stopped when a tool leaves the hand.
   Node& actionTimer() const { return actionTimer_; }
   Node& soundTimer() const { return soundTimer_; }
 

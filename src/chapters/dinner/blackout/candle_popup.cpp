@@ -1,6 +1,7 @@
 #include "chapters/dinner/blackout/candle_popup.h"
 
 #include "chapters/common/blowing.h"
+#include "chapters/dinner/common/fuse_box.h"
 #include "frontend/typewriter.h"
 
 namespace kh {

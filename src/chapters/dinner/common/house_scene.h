@@ -26,7 +26,4 @@ class HouseScene : public ChapterScene {
   HintAnimation& hints_;
 };
 
-/// Hangs the fuse box with its handle on the hall's wall, and returns the box.
-Sprite& addFuseBox(Node& hall, int z);
-
 }  // namespace kh

@@ -1,7 +1,6 @@
 #include "chapters/dinner/common/tab_row.h"
 
 #include "engine/action/actions.h"
-#include "engine/audio/audio.h"
 #include "runtime/factories.h"
 #include "runtime/feedback.h"
 

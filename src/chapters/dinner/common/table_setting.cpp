@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/action/actions.h"
 #include "frontend/flourishes.h"
 #include "runtime/factories.h"
 #include "runtime/game_state.h"

@@ -1,6 +1,7 @@
 #include "chapters/dinner/door_bell/doorway_views.h"
 
 #include "chapters/common/porch.h"
+#include "chapters/dinner/common/fuse_box.h"
 
 namespace kh {
 namespace {

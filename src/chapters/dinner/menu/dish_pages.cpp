@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "chapters/common/marks.h"
-#include "engine/audio/audio.h"
 #include "runtime/factories.h"
 #include "runtime/feedback.h"
 

@@ -2,7 +2,6 @@
 
 #include "chapters/common/marks.h"
 #include "chapters/common/praise.h"
-#include "engine/base/random.h"
 
 namespace kh {
 namespace {

@@ -13,7 +13,7 @@ class Phase2_HouseCleanUp : public HouseworkScene, public Creatable<Phase2_House
  public:
   Phase2_HouseCleanUp();
 
-  /// Here she also rests after it.
+  /// In this chapter Maria goes back to "Idle" after the line.
   void explain(std::string_view voice) override;
 
  private:

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/action/actions.h"
-#include "engine/audio/audio.h"
 #include "frontend/flourishes.h"
 #include "runtime/factories.h"
 #include "runtime/feedback.h"

@@ -20,7 +20,7 @@ class HouseworkScene : public ChapterScene {
   HintAnimation& handHint() const { return handHint_; }
   void hideObjectHints();
 
-  /// Maria says a line.
+  /// Maria says a line, moving her lips.
   virtual void explain(std::string_view voice);
   /// About one time in five, Maria praises the player.
   void AppreciationVocal();

@@ -1,8 +1,6 @@
 #include "chapters/home/common/maria_at_home.h"
 
-#include "engine/base/random.h"
-#include "frontend/voice.h"
-#include "runtime/factories.h"
+#include "frontend/cast.h"
 
 namespace kh {
 

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <span>
-#include <string_view>
-
-#include "frontend/cast.h"
+#include "engine/skeleton/skeleton.h"
 
 namespace kh {
 

@@ -2,7 +2,6 @@
 
 #include "chapters/common/marks.h"
 #include "engine/action/actions.h"
-#include "engine/audio/audio.h"
 #include "runtime/factories.h"
 #include "runtime/feedback.h"
 

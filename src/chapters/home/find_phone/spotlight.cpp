@@ -1,8 +1,6 @@
 #include "chapters/home/find_phone/spotlight.h"
 
 #include "engine/action/actions.h"
-#include "runtime/design.h"
-#include "runtime/factories.h"
 
 namespace kh {
 namespace {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "chapters/common/torch.h"
-#include "engine/scene/sprite.h"
 #include "runtime/hint_animation.h"
 
 namespace kh {

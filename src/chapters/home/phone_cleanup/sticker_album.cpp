@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/action/actions.h"
-#include "engine/audio/audio.h"
 #include "runtime/design.h"
 #include "runtime/feedback.h"
 

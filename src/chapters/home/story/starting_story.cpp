@@ -10,7 +10,6 @@
 #include "runtime/design.h"
 #include "runtime/factories.h"
 #include "runtime/feedback.h"
-#include "runtime/game_state.h"
 
 namespace kh {
 namespace {

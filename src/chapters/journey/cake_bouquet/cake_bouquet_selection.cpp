@@ -1,6 +1,5 @@
 #include "chapters/journey/cake_bouquet/cake_bouquet_selection.h"
 
-#include "frontend/flourishes.h"
 #include "runtime/feedback.h"
 
 namespace kh {

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "chapters/common/marks.h"
-#include "engine/action/actions.h"
-#include "engine/audio/audio.h"
 #include "engine/base/random.h"
 #include "frontend/flourishes.h"
 #include "runtime/factories.h"

@@ -1,6 +1,5 @@
 #include "chapters/journey/key_wallet/key_wallet_find_view.h"
 
-#include "frontend/flourishes.h"
 #include "frontend/typewriter.h"
 #include "runtime/custom_actions.h"
 

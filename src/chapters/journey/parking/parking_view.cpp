@@ -1,7 +1,6 @@
 #include "chapters/journey/parking/parking_view.h"
 
 #include "chapters/common/porch.h"
-#include "frontend/flourishes.h"
 #include "frontend/popups/failed_popup.h"
 #include "runtime/bridge/demo_class.h"
 #include "runtime/custom_actions.h"

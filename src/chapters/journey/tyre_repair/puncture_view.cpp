@@ -1,5 +1,6 @@
 #include "chapters/journey/tyre_repair/puncture_view.h"
 
+#include "chapters/journey/tyre_repair/tube_view.h"
 #include "engine/scene/director.h"
 #include "runtime/bridge/demo_class.h"
 #include "runtime/catalogue.h"

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "chapters/journey/tyre_repair/tube_view.h"
 #include "chapters/journey/tyre_repair/wheel_view.h"
 
 namespace kh {

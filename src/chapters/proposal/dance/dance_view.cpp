@@ -3,7 +3,6 @@
 #include <array>
 
 #include "chapters/proposal/dance/disco.h"
-#include "frontend/flourishes.h"
 #include "runtime/counters.h"
 
 namespace kh {

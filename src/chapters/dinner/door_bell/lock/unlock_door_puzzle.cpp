@@ -7,7 +7,6 @@
 #include "engine/base/random.h"
 #include "runtime/design.h"
 #include "runtime/factories.h"
-#include "runtime/hint_animation.h"
 
 namespace kh {
 namespace {
