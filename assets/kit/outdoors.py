@@ -64,7 +64,7 @@ def skyline(w=WIDTH, h=200, colour=LILAC, lit=False, seed=1):
 def view(w, h, time="day"):
     """What a window of this size looks out on, about its centre."""
     night = time == "night"
-    green = {"day": LEAF, "dusk": mix(PINE, PLUM, 0.5), "night": mix(PINE, NIGHT, 0.7)}[time]
+    green = {"day": LEAF, "dusk": mix(PINE, TEAL, 0.3), "night": mix(PINE, NIGHT, 0.7)}[time]
     town = {"day": mix(SKY, LILAC, 0.5), "dusk": mix(PLUM, ROSE, 0.35), "night": mix(NIGHT, PLUM, 0.3)}[time]
     return join(move(-w / 2, -h / 2, sky(time, w, h)), night and move(0.16 * w, -0.22 * h, moon(h / 11)),
                 move(-w / 2, 0.42 * h, skyline(w, 0.4 * h, town, lit=time != "day")),

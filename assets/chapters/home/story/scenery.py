@@ -98,11 +98,15 @@ def calendar():
                     text("FEB", 0, -51, 26, WHITE), text("13", 0, 20, 70, PLUM), heart(44, 56, 18, ROSE))
 
 
+def holiday_snap():
+    return join(box(0, 0, 150, 104, linear(SKY, CREAM)), move(-75, 52, hills(150, 60)), move(-2, 38, parents_driving(), scale=0.28))
+
+
 def living_room():
     return join(room(MINT, "trellis", 250), at(200, 540, window(240, 230, view(240, 230, "dusk"))), at(200, 690, curtains(360, 330, ROSE)),
                 at(500, 560, calendar()), at(280, 100, rug(720, 150, LILAC)), at(210, 210, sofa(420, 210, TEAL)), at(-70, 215, floor_lamp(380)),
                 at(1060, 225, bookcase(170, 290, rows=3, contents=(books(), standing("teapot", 0, 0, 56), books(seed=4)))),
-                at(520, 222, plant(200)), room_light())
+                at(520, 222, plant(200)), at(1060, 610, framed(150, 104, holiday_snap())), room_light())
 
 
 background("Ph1_Story1_Bg.png", campus(), room_light(0.15))

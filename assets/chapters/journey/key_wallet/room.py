@@ -63,8 +63,10 @@ sprite("P10_Lamp.png", 260, 260, move(0, -84, pendant_lamp(92, CORAL, lit=False)
 sprite("P10_guitar.png", 170, 250, block(-13, -50, 26, 16, WOOD, 5),
        shadowed(prop("guitar", 0, 22, 160, rotate=-45), dx=3), mirrored(circle(9, -42, 4, ball(GOLD))))
 sprite("P10_Frame.png", 124, 84, framed(108, 68, prop("racing-car", 0, -12, 74), colour=NAVY, mount=BUTTER))
-sprite("P10_Text.png", 340, 130, move(0, -8, title("Dream Big", 50, CORAL), rotate=-5),
-       (star(x, 44 - x * 0.09, r, BUTTER) for x, r in ((-36, 8), (0, 12), (36, 8))))
+sprite("P10_Text.png", 340, 130, move(0, 0, shadowed(
+    solid(polygon([(-146, -50), (160, 0), (-146, 50)], NAVY, 3), depth=3), block(-152, -54, 20, 108, GOLD, 4),
+    stroke("M-124-39L120 0L-124 39", BUTTER, 1.6, stroke_dasharray="6 5"), dx=2, dy=3, soft=2),
+    text("Dream Big", -50, 0, 25, CREAM), star(40, 0, 8, GOLD), (knob(-142, y, RED, 4) for y in (-44, 44)), rotate=3))
 
 
 def _note(colour, angle, pin, *writing):

@@ -45,7 +45,7 @@ def _sagging(radius):
 
 
 # The valve points inwards, its mouth where the pump's nozzle comes to rest.
-VALVE = at(484, 460, block(-74, -17, 26, 34, darken(RUBBER, 0.2), 8), rect(-52, -7, 58, 14, soft(GOLD), 3),
+VALVE = at(484, 460, block(-96, -17, 48, 34, darken(RUBBER, 0.2), 8), rect(-52, -7, 58, 14, soft(GOLD), 3),
            (line(x, -6, x, 6, darken(GOLD, 0.35), 1.6) for x in (-6, -12, -18)), block(-46, -11, 11, 22, GOLD, 3))
 LIMP = at(*CENTRE, shadowed(solid(path(_sagging(RADIUS + 52) + _sagging(RADIUS - 52), RUBBER, fill_rule="evenodd"), depth=7), dy=4),
           blur(5, stroke(_sagging(RADIUS), darken(RUBBER, 0.25), 26),
