@@ -1,6 +1,7 @@
 #include "host/session.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "app/module.h"
 #include "engine/base/trace.h"
@@ -18,6 +19,10 @@ void answerForJava(std::string_view method) {
   if (method == "getInstance") director().end();
 }
 
+// Left to itself the allocator learns to keep picture-sized blocks, one heap for each decoding thread, and
+// the process then grows with every scene.
+void returnLargeBlocksWhenFreed() { mallopt(M_MMAP_THRESHOLD, 128 * 1024); }
+
 }  // namespace
 
 Session::Tracing::Tracing(TraceSink sink) {
@@ -33,6 +38,7 @@ Session::Tracing::~Tracing() { observeTrace(nullptr); }
 
 Session::Session(const Options& options, TraceSink sink)
     : engine_(options.engine), tracing_(std::move(sink)), application_(startModule()) {
+  returnLargeBlocksWhenFreed();
   standInForJava(answerForJava);
   engine_.openView("Kindleheart", application_.glAttributes());
   application_.launch();

@@ -23,7 +23,8 @@ struct Shade {
   /// The nearest colour, multiplied by `tint`.
   Color tinted(Color tint) const {
     const auto channel = [](float level, std::uint8_t full) {
-      return static_cast<std::uint8_t>(std::lround(std::min(1.f, std::max(0.f, level)) * static_cast<float>(full)));
+      return static_cast<std::uint8_t>(
+          std::lround(std::min(1.f, std::max(0.f, level)) * static_cast<float>(full)));
     };
     return {channel(r, tint.r), channel(g, tint.g), channel(b, tint.b), channel(a, tint.a)};
   }

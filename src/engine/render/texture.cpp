@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
 #include <mutex>
 #include <utility>
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr float kLongestSide = 8192;
 constexpr unsigned kMostDecoders = 4;
+constexpr std::size_t kUploadAheadPixels = 100'000;
 
 // The size in a PNG file's header, which spares the frame the decoding.
 std::optional<Size> pngSize(std::string_view bytes) {
@@ -58,11 +60,13 @@ struct Texture::Source {
   SDL_Rect box{};
   bool opaque = true;
   std::once_flag prepared;
+  std::atomic<bool> ready = false;
 
   void prepare() {
     std::call_once(prepared, [this] {
       if (!bytes.empty()) decode();
       trimAndPremultiply();
+      ready = true;
     });
   }
 
@@ -77,15 +81,18 @@ struct Texture::Source {
 
   void trimAndPremultiply() {
     box = paintedBox(image);
-    Image trimmed(box.w, box.h);
+    // In place: the writing never overtakes the reading.
+    auto kept = image.pixels.begin();
     for (int y = 0; y < box.h; ++y) {
       for (int x = 0; x < box.w; ++x) {
         const Color pixel = image.at(box.x + x, box.y + y);
         opaque &= pixel.a == 255;
-        trimmed.at(x, y) = pixel.a == 255 ? pixel : premultiplied(pixel);
+        *kept++ = pixel.a == 255 ? pixel : premultiplied(pixel);
       }
     }
-    image = std::move(trimmed);
+    image.pixels.erase(kept, image.pixels.end());
+    image.width = box.w;
+    image.height = box.h;
   }
 };
 
@@ -174,15 +181,26 @@ std::shared_ptr<Texture> TextureCache::load(std::string_view file) {
   workers_->submit([wanted = std::weak_ptr(source)] {
     if (const auto stillWanted = wanted.lock()) stillWanted->prepare();
   });
-  return std::make_shared<Texture>(*size, std::move(source));
+  auto texture = std::make_shared<Texture>(*size, std::move(source));
+  awaitingUpload_.push_back(texture);
+  return texture;
 }
 
-void TextureCache::forget(std::string_view file) {
-  if (const auto found = textures_.find(file); found != textures_.end()) textures_.erase(found);
+void TextureCache::uploadAhead() {
+  std::size_t pixels = 0;
+  std::erase_if(awaitingUpload_, [&pixels](const std::weak_ptr<Texture>& entry) {
+    const auto texture = entry.lock();
+    if (!texture || !texture->source_) return true;
+    if (!texture->source_->ready || pixels > kUploadAheadPixels) return false;
+    pixels += texture->source_->image.pixels.size();
+    texture->upload();
+    return true;
+  });
 }
 
 void TextureCache::releaseUnused() {
   std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+  std::erase_if(awaitingUpload_, [](const auto& entry) { return entry.expired(); });
 }
 
 }  // namespace kh

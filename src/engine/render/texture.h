@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/geometry.h"
 #include "engine/render/image.h"
@@ -37,6 +38,7 @@ class Texture {
 
  private:
   friend class Canvas;
+  friend class TextureCache;
 
   void create(int access, const Image& pixels);
   /// Null for a picture that is damaged or wholly transparent.
@@ -61,8 +63,9 @@ class TextureCache {
   /// need is how a large picture is preloaded.
   std::shared_ptr<Texture> get(std::string_view file);
 
-  /// Makes the next `get` read the file anew. Whoever holds the old texture keeps it.
-  void forget(std::string_view file);
+  /// Hands some decoded pictures to the device before they are needed: about one screenful at most, so that
+  /// a call in every frame spreads the cost.
+  void uploadAhead();
   /// Lets go of the textures that no one else holds.
   void releaseUnused();
   std::size_t count() const { return textures_.size(); }
@@ -71,6 +74,7 @@ class TextureCache {
   std::shared_ptr<Texture> load(std::string_view file);
 
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
+  std::vector<std::weak_ptr<Texture>> awaitingUpload_;
   std::unique_ptr<Workers> workers_;
 };
 

@@ -129,6 +129,7 @@ void Director::releaseRetired() {
 }
 
 void Director::draw() const {
+  textures().uploadAhead();
   const Affine toPixels = canvas().beginFrame(winSize_);
   if (running_) drawTree(canvas(), *running_, toPixels);
 }
