@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
+#include "engine/render/texture.h"
 #include "runtime/bridge/demo_class.h"
 #include "runtime/bridge/google_analytics.h"
 #include "runtime/design.h"
@@ -38,6 +39,12 @@ void Screen::Touch_Method(float seconds) {
 }
 
 void Screen::Tap_Sound() const { audio().playEffect(tapSound_); }
+
+void Screen::preload(std::string_view picture) { preloaded_.push_back(textures().get(picture)); }
+
+void Screen::preload(std::initializer_list<std::string_view> pictures) {
+  for (const std::string_view picture : pictures) preload(picture);
+}
 
 void Screen::squeeze(Squeeze how) {
   if (!game.isIphone5) return;

@@ -3,10 +3,13 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/layer.h"
 
 namespace kh {
+
+class Texture;
 
 /// Gives a layer class its two static makers: `class MainScreen : public Screen, public
 /// Creatable<MainScreen>`.
@@ -39,6 +42,10 @@ class Screen : public Layer {
 
   /// Plays this screen's tap effect.
   void Tap_Sound() const;
+
+  /// Has pictures decoded now and kept with the screen, so that showing them later holds no frame up.
+  void preload(std::string_view picture);
+  void preload(std::initializer_list<std::string_view> pictures);
 
  protected:
   static constexpr std::string_view kCommonTapSound = "Other button.mp3";
@@ -90,6 +97,7 @@ class Screen : public Layer {
   TouchListener& touch_;
   KeyListener& keys_;
   Touch lastTouch_;
+  std::vector<std::shared_ptr<Texture>> preloaded_;
 };
 
 }  // namespace kh

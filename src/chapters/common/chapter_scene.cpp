@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/render/texture.h"
 #include "frontend/popups/introduction_popup.h"
 #include "frontend/popups/well_done_popup.h"
 
@@ -24,8 +23,6 @@ SettingPanel& ChapterScene::addSettingPanel(int z) {
   return *settingPanel_;
 }
 
-void ChapterScene::preload(std::string_view picture) { preloaded_.push_back(textures().get(picture)); }
-
 void ChapterScene::introduce(PopupPlace place) {
   auto& popup = add<Introduction_Popup>(place.z);
   popup.setTag(place.tag);
@@ -38,7 +35,10 @@ void ChapterScene::startPlaySoon() {
 
 void ChapterScene::startPlay() {
   if (std::exchange(started_, true)) return;
-  for (const char* picture : {"Complete_PopupBg.png", "WellDone_Popup.png"}) preload(picture);
+  // All that the completion popup will show.
+  preload({"Complete_PopupBg.png", "WellDone_Popup.png"});
+  addMaria(wings_, {});
+  addAlbert(wings_, {});
   ViewStart();
 }
 

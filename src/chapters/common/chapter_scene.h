@@ -1,8 +1,6 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "engine/action/actions.h"
 #include "engine/audio/audio.h"
@@ -58,9 +56,6 @@ class ChapterScene : public Screen, public Playable {
   void HideUI() { settingPanel_->setVisible(false); }
   void ShowUI() { settingPanel_->setVisible(true); }
 
-  /// Has a picture decoded now and kept with the scene, so that showing it later does not hold a frame up.
-  void preload(std::string_view picture);
-
  protected:
   struct Traits {
     /// Written to `whichLevel`; kNone for a later scene of a chapter, which leaves it as it is.
@@ -101,9 +96,10 @@ class ChapterScene : public Screen, public Playable {
  private:
   ChapterNumber chapter_;
   SettingPanel* settingPanel_ = nullptr;
-  std::vector<std::shared_ptr<Texture>> preloaded_;
   SoundChannel vocalId_;
   SoundChannel sfxId_;
+  /// Never on stage: the figures that wait here keep their pictures loaded.
+  Node wings_;
   bool started_ = false;
   bool completed_ = false;
 };

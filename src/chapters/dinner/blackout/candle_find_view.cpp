@@ -17,9 +17,9 @@ CandleFindView::CandleFindView()
 void CandleFindView::ViewStart() {
   audio().playMusic("15.candle burning view music.mp3");
   room_.showHint();
-  for (const char* picture :
-       {"CandleBurning_BG.png", "CandleBurning_DarkBG.png", "CandleBurning_DarkBg_Up.png"})
-    preload(picture);
+  preload({"CandleBurning_BG.png", "CandleBurning_DarkBG.png", "CandleBurning_DarkBg_Up.png",
+           "CandleBurning_HandWithCandle.png", "FuseRepair_FuseBox1.png", "FuseRepair_FuseBox2.png",
+           "FuseWirePopup_Back.png", "FuseWirePopup_Back2.png"});
   playVocal("I always put it in the showcase.mp3");
 }
 

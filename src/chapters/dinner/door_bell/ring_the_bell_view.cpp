@@ -51,9 +51,10 @@ constexpr Size kNextTapArea{40, 40};
 constexpr float kNextScale = 0.52f;
 
 /// The large ones, which are decoded while Maria is at the window.
-constexpr const char* kHallPictures[] = {"RTB_Inside_Bg.png", "RTB_Inside_BGWall.png",
-                                         "RingThebell_DarkBack.png", "RTB_LockPuzzle_BG.png",
-                                         "RTB_LockPuzzle_MainImage.png"};
+constexpr const char* kHallPictures[] = {
+    "RTB_Inside_Bg.png",      "RTB_Inside_BGWall.png",        "RingThebell_DarkBack.png",
+    "RTB_LockPuzzle_BG.png",  "RTB_LockPuzzle_MainImage.png", "RTB_Inside_Bg_Back.png",
+    "Complete_PopupBgNEW.png"};
 
 /// Cuts what the figure was doing and has it play these.
 void act(Skeleton& figure, std::initializer_list<std::string_view> animations, Loop last = Loop::No) {
@@ -90,7 +91,7 @@ RingTheBell_View::RingTheBell_View()
   moveMenuOutOfTheWay();
   panel_.setPosition({512, 200}).setVisible(false);
   panel_.nextButton().setScale(kNextScale).setVisible(false);
-  preload("RTb_Outside_ZoomBg.png");
+  preload({"RTb_Outside_ZoomBg.png", "RTb_Outside_Zoom_WindowBack.png", "RTB_LockPuzzle_Back.png"});
   introduce();
 }
 

@@ -38,6 +38,8 @@ StartingStory::StartingStory()
   audio().playMusic("1.story music.mp3");
   squeeze(Squeeze::AlongLongerSide);
   createStory1();
+  // Not before the transition is over: the first page has the decoders until then.
+  scheduleOnce("preload", 1, [this] { preloadLaterPages(*this); });
 }
 
 void StartingStory::createStory1() {

@@ -139,4 +139,10 @@ void stageCombinedPicture(Layer& picture, int stories) {
   if (stories >= 2) createSprite(picture, "Ph1_StoryCombine_rightPartline.png", {706.68f, 384}, 1);
 }
 
+void preloadLaterPages(Screen& story) {
+  story.preload({"Ph1_StoryCombine_Bg.png", "Ph1_StoryCombine_leftPart.png", "Ph1_Story2_Back.png",
+                 "Ph1_Story2_TreeGate.png", "Ph1_Story2_Wall.png", "Ph1_StoryCombine_MiddlePart.png",
+                 "Ph1_Story3_Bg.png", "Ph1_StoryCombine_rightPart.png"});
+}
+
 }  // namespace kh

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/layer.h"
+#include "runtime/screen.h"
 
 /// The moving pictures of the opening story. Each fills an empty layer and then plays by itself.
 namespace kh {
@@ -16,5 +16,8 @@ void stageMariaAlone(Layer& picture);
 
 /// The first one, two or three stories side by side.
 void stageCombinedPicture(Layer& picture, int stories);
+
+/// Has `story` keep the large pictures of all but the first page ready.
+void preloadLaterPages(Screen& story);
 
 }  // namespace kh

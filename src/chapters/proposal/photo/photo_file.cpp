@@ -1,36 +1,26 @@
 #include "chapters/proposal/photo/photo_file.h"
 
-#include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 #include "engine/storage/files.h"
 #include "runtime/design.h"
 
 namespace kh {
-namespace {
 
-std::filesystem::path photoPath() {
-  return std::filesystem::absolute(files().writableFolder()) / "Image_Save.png";
-}
-
-}  // namespace
+PhotoFile::PhotoFile() : film_(winSize()) {}
 
 void PhotoFile::save(const Node& node) {
-  RenderTexture film(winSize());
-  film.paint(node);
-  awaitWrite();
-  written_ = std::async(std::launch::async,
-                        [image = film.readPixels(), path = photoPath()] { return image.savePng(path); });
+  film_.clear();
+  film_.paint(node);
+  if (saved_.valid()) saved_.wait();
+  saved_ = std::async(std::launch::async, [image = film_.readPixels(),
+                                           path = files().writableFolder() / "Image_Save.png"]() mutable {
+    return image.savePng(path) ? std::make_shared<Texture>(std::move(image)) : nullptr;
+  });
 }
 
 std::shared_ptr<Texture> PhotoFile::load() {
-  // After a failed write the file, if there is one, holds an older photo.
-  if (!awaitWrite()) return nullptr;
-  const std::string path = photoPath().string();
-  textures().forget(path);
   textures().releaseUnused();
-  return textures().get(path);
+  return saved_.valid() ? saved_.get() : nullptr;
 }
-
-bool PhotoFile::awaitWrite() { return written_.valid() && written_.get(); }
 
 }  // namespace kh

@@ -55,6 +55,7 @@ void Phase18_ProposeView::Create_PlayArea() {
 
 void Phase18_ProposeView::ViewStart() {
   audio().playMusic("18.propose music.mp3");
+  preload("BlackImg.png");
   Touch_Method(StoryPanel::kSlideSeconds);
   panel_.slideUp();
   scheduleOnce("StoryAction", StoryPanel::kSlideSeconds, [this] { StoryAction(Step::AdmireRoom); });
