@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <thread>
 
 #include "app/module.h"
 #include "engine/base/random.h"
@@ -42,6 +43,8 @@ struct ScreenCosts {
   /// Milliseconds of each frame in play.
   std::vector<double> steps = {};
   std::vector<double> frames = {};
+  /// The longest of those frames, and the game time at which to look for its cause.
+  std::pair<double, double> longest = {};
   /// The longest frame while the screen was made and brought in.
   double build = 0;
   double megabytes = 0;
@@ -49,9 +52,12 @@ struct ScreenCosts {
 
 class StoryMeter {
  public:
+  explicit StoryMeter(unsigned drawEvery) : drawEvery_(drawEvery) {}
+
   void frame() {
     const Scene* before = director().runningScene();
     const double step = milliseconds([] { director().step(); });
+    if (director().stepCount() % drawEvery_ != 0 && director().runningScene() == before) return;
     const double whole = step + milliseconds([] {
                            director().draw();
                            finishFrame();
@@ -65,6 +71,11 @@ class StoryMeter {
     } else {
       costs.steps.push_back(step);
       costs.frames.push_back(whole);
+      costs.longest = std::max(costs.longest, {whole, director().seconds()});
+    }
+    // The photo is written in the 0.1 s between two frames, which a run at full speed would not give it.
+    if (costs.name == "PhotoshootView") {
+      std::this_thread::sleep_for(std::chrono::duration<double>(kStepSeconds - whole / 1000));
     }
     if (changed || director().stepCount() % 30 == 0)
       costs.megabytes = std::max(costs.megabytes, residentMegabytes());
@@ -72,14 +83,15 @@ class StoryMeter {
 
   /// Prints a row for each screen, and returns the worst of each column.
   benchmark::UserCounters report() const {
-    constexpr std::string_view kRow = "{:<28}{:>8}{:>10.3f}{:>11.1f}{:>11.1f}{:>9.1f}{:>9.0f}\n";
-    fmt::print("{:<28}{:>8}{:>10}{:>11}{:>11}{:>9}{:>9}\n", "screen (times in ms)", "frames", "step p99",
-               "frame p99", "frame max", "built", "MB");
+    constexpr std::string_view kRow = "{:<28}{:>8}{:>10.3f}{:>11.1f}{:>11.1f}{:>9.1f}{:>9.0f}{:>12.2f}\n";
+    fmt::print("{:<28}{:>8}{:>10}{:>11}{:>11}{:>9}{:>9}{:>12}\n", "screen (times in ms)", "frames",
+               "step p99", "frame p99", "frame max", "built", "MB", "max at (s)");
     std::array<double, 5> worst{};
     for (const ScreenCosts& costs : screens_) {
-      const std::array row{percentile(costs.steps, 99), percentile(costs.frames, 99),
-                           percentile(costs.frames, 100), costs.build, costs.megabytes};
-      fmt::print(kRow, costs.name, costs.frames.size(), row[0], row[1], row[2], row[3], row[4]);
+      const std::array row{percentile(costs.steps, 99), percentile(costs.frames, 99), costs.longest.first,
+                           costs.build, costs.megabytes};
+      fmt::print(kRow, costs.name, costs.frames.size(), row[0], row[1], row[2], row[3], row[4],
+                 costs.longest.second);
       std::ranges::transform(worst, row, worst.begin(), std::ranges::max);
     }
     return {{"step_p99_ms", worst[0]},
@@ -99,6 +111,7 @@ class StoryMeter {
     return screens_.size() - 1;
   }
 
+  unsigned drawEvery_;
   std::vector<ScreenCosts> screens_;
   std::optional<std::size_t> current_;
 };
@@ -112,8 +125,8 @@ Options storyOptions(const ScratchFolder& data) {
                      .headless = true}};
 }
 
-StoryMeter playStory(Player& player) {
-  StoryMeter meter;
+StoryMeter playStory(Player& player, unsigned drawEvery) {
+  StoryMeter meter(drawEvery);
   player.setStepper([&meter] { meter.frame(); });
   std::ifstream script(KINDLEHEART_STORY_SCRIPT);
   playScript(player, script, "story.play");
@@ -132,10 +145,11 @@ void story(benchmark::State& state) {
   for ([[maybe_unused]] const auto iteration : state) {
     const ScratchFolder data;
     Player player(storyOptions(data));
-    state.counters = playStory(player).report();
+    state.counters = playStory(player, 1).report();
     state.counters["end_MB"] = residentMegabytes();
     startOver();
-    state.counters["second_peak_MB"] = playStory(player).peakMegabytes();
+    // Only memory is measured now, and some frames a second bring in every picture.
+    state.counters["second_peak_MB"] = playStory(player, 10).peakMegabytes();
     state.counters["second_end_MB"] = residentMegabytes();
   }
 }
