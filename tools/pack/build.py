@@ -1,11 +1,9 @@
 """Brings the output folder up to date with the sources."""
 
-import contextlib
 import fcntl
 import importlib
 import json
 import os
-import shutil
 import sys
 import tempfile
 import time
@@ -117,7 +115,7 @@ def _make(job, out, ledger):
     with tempfile.TemporaryDirectory(prefix=".making-", dir=out.parent) as scratch:
         folder = Path(scratch)
         try:
-            _make_or_fetch(job, folder, out)
+            job.make(folder)
             if missing := [name for name in job.names if not (folder / name).is_file()]:
                 raise PackError(f"{', '.join(missing)} was not written")
         except Exception as error:
@@ -126,18 +124,3 @@ def _make(job, out, ledger):
         for name in job.names:
             (folder / name).replace(out / name)
             ledger.keys[name] = job.key
-
-
-def _make_or_fetch(job, folder, out):
-    """Several work trees share what they make through ~/.cache/kindleheart-pack, if that folder exists."""
-    shared = Path.home() / ".cache/kindleheart-pack"
-    if not shared.is_dir() or out != paths.STATE.with_name("assets"):
-        return job.make(folder)
-    entry = shared / registry.digest(repr((job.names, job.key)))
-    if entry.is_dir():
-        return shutil.copytree(entry, folder, dirs_exist_ok=True)
-    job.make(folder)
-    with tempfile.TemporaryDirectory(dir=shared) as draft:
-        shutil.copytree(folder, Path(draft, "entry"))
-        with contextlib.suppress(OSError):
-            Path(draft, "entry").rename(entry)
