@@ -44,7 +44,7 @@ std::uint8_t average(const Coverage& coverage, int left, int top, int side) {
 }  // namespace
 
 GlyphSize GlyphSize::nearest(Vec2 em, float spread) {
-  const int oversampling = em.y <= 32 ? 4 : em.y <= 96 ? 2 : 1;
+  const int oversampling = em.y <= 20 ? 4 : em.y <= 96 ? 2 : 1;
   const auto samples = [&](float pixels) {
     return pixels > 0 ? std::max(1, static_cast<int>(std::lround(pixels * static_cast<float>(oversampling))))
                       : 0;

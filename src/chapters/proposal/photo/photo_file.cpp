@@ -6,21 +6,23 @@
 
 namespace kh {
 
-PhotoFile::PhotoFile() : film_(winSize()) {}
+PhotoFile::PhotoFile() : films_{RenderTexture(winSize()), RenderTexture(winSize())} {}
 
 void PhotoFile::save(const Node& node) {
-  film_.clear();
-  film_.paint(node);
-  if (saved_.valid()) saved_.wait();
-  saved_ = std::async(std::launch::async, [image = film_.readPixels(),
-                                           path = files().writableFolder() / "Image_Save.png"]() mutable {
-    return image.savePng(path) ? std::make_shared<Texture>(std::move(image)) : nullptr;
-  });
+  current_ = 1 - current_;
+  RenderTexture& film = films_[current_];
+  film.clear();
+  film.paint(node);
+  if (written_.valid()) written_.wait();
+  written_ = std::async(std::launch::async,
+                        [image = film.readPixels(), path = files().writableFolder() / "Image_Save.png"] {
+                          return image.savePng(path);
+                        });
 }
 
 std::shared_ptr<Texture> PhotoFile::load() {
   textures().releaseUnused();
-  return saved_.valid() ? saved_.get() : nullptr;
+  return written_.valid() && written_.get() ? films_[current_].texture() : nullptr;
 }
 
 }  // namespace kh

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <future>
 #include <memory>
 
@@ -18,11 +19,14 @@ class PhotoFile {
   void save(const Node& node);
   /// The picture last saved, once it is in the file. Null if it could not be written: the file, if there
   /// is one, then holds an older photo.
+  /// It stays as it is through one more `save`, so it can be part of the next picture.
   std::shared_ptr<Texture> load();
 
  private:
-  RenderTexture film_;
-  std::future<std::shared_ptr<Texture>> saved_;
+  /// Used in turn.
+  std::array<RenderTexture, 2> films_;
+  std::size_t current_ = 0;
+  std::future<bool> written_;
 };
 
 }  // namespace kh
