@@ -8,16 +8,17 @@ namespace kh {
 
 PhotoFile::PhotoFile() : films_{RenderTexture(winSize()), RenderTexture(winSize())} {}
 
-void PhotoFile::save(const Node& node) {
+void PhotoFile::expose(const Node& node) {
   current_ = 1 - current_;
-  RenderTexture& film = films_[current_];
-  film.clear();
-  film.paint(node);
+  films_[current_].clear();
+  films_[current_].paint(node);
+}
+
+void PhotoFile::save() {
   if (written_.valid()) written_.wait();
   written_ = std::async(std::launch::async,
-                        [image = film.readPixels(), path = files().writableFolder() / "Image_Save.png"] {
-                          return image.savePng(path);
-                        });
+                        [image = films_[current_].readPixels(),
+                         path = files().writableFolder() / "Image_Save.png"] { return image.savePng(path); });
 }
 
 std::shared_ptr<Texture> PhotoFile::load() {

@@ -14,12 +14,12 @@ class PhotoFile {
  public:
   PhotoFile();
 
-  /// Draws `node` now, on a clear ground the size of the window, and starts to replace the file with that.
-  /// A failure is logged and leaves the file as it was.
-  void save(const Node& node);
-  /// The picture last saved, once it is in the file. Null if it could not be written: the file, if there
-  /// is one, then holds an older photo.
-  /// It stays as it is through one more `save`, so it can be part of the next picture.
+  /// Draws `node` now, on a clear ground the size of the window.
+  void expose(const Node& node);
+  /// Starts to replace the file with the last exposure. A failure is logged and leaves the file as it was.
+  void save();
+  /// The picture last saved, once it is in the file; it lasts through one more exposure, so it can be part
+  /// of that. Null if it could not be written: the file, if there is one, then holds an older photo.
   std::shared_ptr<Texture> load();
 
  private:

@@ -113,7 +113,8 @@ void PhotoshootView::take_Photo() {
   // The capture is squeezed with the layer and never stretched again: widen the couple to keep their figures.
   if (game.isIphone5) couple_->setScaleX(1.2f);
   camera_->setVisible(false);
-  file_.save(*this);
+  file_.expose(*this);
+  file_.save();
   camera_->setVisible(true);
   couple_->setScaleX(1);
   scheduleOnce("show_Photo", 0.1f, [this] { show_Photo(); });
@@ -125,9 +126,11 @@ void PhotoshootView::show_Photo() {
   const Vec2 centre = photoFrame_->size().centre();
   if (auto capture = file_.load()) {
     createSprite(*photoFrame_, std::move(capture), centre - Vec2{0, 25}, -1).setScale(0.7f);
-    file_.save(*photoFrame_);
+    file_.expose(*photoFrame_);
+    // Reading it back would make this frame, which has the most to draw, too long.
+    scheduleOnce("save", 0, [this] { file_.save(); });
   }
-  // These come after the saving, since they are no part of the picture.
+  // These come after the exposure, since they are no part of the picture.
   createSprite(*photoFrame_, "Complete_PopupBg.png", centre, -2).setScale({3, 5});
   close_ = &createSprite(*photoFrame_, "Photoshoot_Close.png", {802, 570}, 2);
   share_ = &createSprite(*photoFrame_, "Photoshoot_Share.png", kShareOutOfReach, 2);
