@@ -7,7 +7,7 @@ namespace kh {
 namespace {
 
 constexpr int kEmsPerPageSide = 6;
-constexpr int kLargestPageSide = 1024;
+constexpr int kLargestPageSide = 384;
 
 /// Pixel columns and rows, the ends excluded.
 struct Extent {
