@@ -19,7 +19,8 @@ void CandleFindView::ViewStart() {
   room_.showHint();
   preload({"CandleBurning_BG.png", "CandleBurning_DarkBG.png", "CandleBurning_DarkBg_Up.png",
            "CandleBurning_HandWithCandle.png", "FuseRepair_FuseBox1.png", "FuseRepair_FuseBox2.png",
-           "FuseWirePopup_Back.png", "FuseWirePopup_Back2.png"});
+           "FuseWirePopup_Back.png", "FuseWirePopup_Back2.png", "FuseBox_DoorAnim1.png",
+           "FuseRepair_FuseBox_HandleUp.png", "FuseRepair_FuseBox_HandleDown.png"});
   playVocal("I always put it in the showcase.mp3");
 }
 
