@@ -67,6 +67,7 @@ bool Schedule::hasTimer(std::string_view key) const {
 }
 
 void Schedule::advanceTimers(std::uint64_t step) {
+  // NOLINTNEXTLINE(modernize-loop-convert): a callback may add to the list.
   for (std::size_t i = 0, count = timers_.size(); i < count; ++i) {
     Timer& timer = *timers_[i];
     if (!timer.live || timer.begunIn == step) continue;

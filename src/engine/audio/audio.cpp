@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bitset>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/audio/mp3.h"
@@ -25,7 +26,7 @@ constexpr int kChannelCount = 64;
 /// A chapter's effects fit many times over; its spoken lines, each heard once, would pile up.
 constexpr std::size_t kCacheBytes = std::size_t{24} << 20;
 
-int toMixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f); }
+int toMixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
 /// Written so that NaN, which a damaged setting can hold, is silence.
 float clampVolume(float volume) { return volume > 0 ? std::min(volume, 1.f) : 0.f; }

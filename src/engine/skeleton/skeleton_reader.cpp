@@ -161,7 +161,7 @@ class SkeletonReader {
     if (name.empty()) return kNoIndex;
     const auto found = skin_.find({slot, name});
     if (found == skin_.end()) {
-      throw DamagedAsset("slot \"{}\" has no attachment \"{}\"", data_.slots[slot].name, name);
+      throw DamagedAsset(R"(slot "{}" has no attachment "{}")", data_.slots[slot].name, name);
     }
     return found->second;
   }
