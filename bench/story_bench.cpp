@@ -52,12 +52,11 @@ struct ScreenCosts {
 
 class StoryMeter {
  public:
-  explicit StoryMeter(unsigned drawEvery) : drawEvery_(drawEvery) {}
+  explicit StoryMeter(const Player& player) : trace_(player.traceLines()), linesSeen_(trace_.size()) {}
 
   void frame() {
     const Scene* before = director().runningScene();
     const double step = milliseconds([] { director().step(); });
-    if (director().stepCount() % drawEvery_ != 0 && director().runningScene() == before) return;
     const double whole = step + milliseconds([] {
                            director().draw();
                            finishFrame();
@@ -73,10 +72,7 @@ class StoryMeter {
       costs.frames.push_back(whole);
       costs.longest = std::max(costs.longest, {whole, director().seconds()});
     }
-    // The photo is written in the 0.1 s between two frames, which a run at full speed would not give it.
-    if (costs.name == "PhotoshootView") {
-      std::this_thread::sleep_for(std::chrono::duration<double>(kStepSeconds - whole / 1000));
-    }
+    paceAfterCameraClick(whole);
     if (changed || director().stepCount() % 30 == 0)
       costs.megabytes = std::max(costs.megabytes, residentMegabytes());
   }
@@ -104,6 +100,15 @@ class StoryMeter {
   double peakMegabytes() const { return std::ranges::max(screens_, {}, &ScreenCosts::megabytes).megabytes; }
 
  private:
+  // The photo is written in the 0.1 s between two frames, which a run at full speed would not give it.
+  void paceAfterCameraClick(double frameMilliseconds) {
+    for (; linesSeen_ < trace_.size(); ++linesSeen_) {
+      if (trace_[linesSeen_].ends_with("camera click.mp3")) realTimeUntil_ = director().seconds() + 0.6;
+    }
+    if (director().seconds() >= realTimeUntil_) return;
+    std::this_thread::sleep_for(std::chrono::duration<double>(kStepSeconds - frameMilliseconds / 1000));
+  }
+
   std::size_t indexOf(const std::string& name) {
     const auto found = std::ranges::find(screens_, name, &ScreenCosts::name);
     if (found != screens_.end()) return static_cast<std::size_t>(found - screens_.begin());
@@ -111,7 +116,9 @@ class StoryMeter {
     return screens_.size() - 1;
   }
 
-  unsigned drawEvery_;
+  const std::vector<std::string>& trace_;
+  std::size_t linesSeen_;
+  double realTimeUntil_ = 0;
   std::vector<ScreenCosts> screens_;
   std::optional<std::size_t> current_;
 };
@@ -125,8 +132,8 @@ Options storyOptions(const ScratchFolder& data) {
                      .headless = true}};
 }
 
-StoryMeter playStory(Player& player, unsigned drawEvery) {
-  StoryMeter meter(drawEvery);
+StoryMeter playStory(Player& player) {
+  StoryMeter meter(player);
   player.setStepper([&meter] { meter.frame(); });
   std::ifstream script(KINDLEHEART_STORY_SCRIPT);
   playScript(player, script, "story.play");
@@ -145,11 +152,10 @@ void story(benchmark::State& state) {
   for ([[maybe_unused]] const auto iteration : state) {
     const ScratchFolder data;
     Player player(storyOptions(data));
-    state.counters = playStory(player, 1).report();
+    state.counters = playStory(player).report();
     state.counters["end_MB"] = residentMegabytes();
     startOver();
-    // Only memory is measured now, and some frames a second bring in every picture.
-    state.counters["second_peak_MB"] = playStory(player, 10).peakMegabytes();
+    state.counters["second_peak_MB"] = playStory(player).peakMegabytes();
     state.counters["second_end_MB"] = residentMegabytes();
   }
 }
