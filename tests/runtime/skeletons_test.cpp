@@ -67,6 +67,8 @@ TEST_F(Skeletons, AFullTableLoadsUncached) {
   const auto last = get("Girl");
   const auto beyond = get("Boy");
   ASSERT_NE(beyond, nullptr);
+  EXPECT_FALSE(settings().getBool("SpineDataFlag_Boy.atlas"));
+  EXPECT_EQ(settings().getInt("SpineIndex"), 200);
   EXPECT_EQ(get("Girl"), last);
   EXPECT_NE(get("Boy"), beyond);
 }
