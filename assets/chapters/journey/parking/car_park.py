@@ -11,6 +11,8 @@ WATER = radial(lighten(AQUA, 0.55), AQUA, mix(AQUA, TEAL, 0.5))
 # The middle of the kerb, all the way round.
 KERB = ((5, 8), (415, 8), (415, 256), (1020, 256), (1020, 531), (818, 531), (818, 730), (632, 730), (632, 766),
         (503, 766), (503, 734), (414, 734), (414, 766), (278, 766), (278, 716), (64, 716), (64, 526), (5, 526))
+# The garden wall that carries the kerb on above the path, as far as the bar that lies along it.
+GARDEN_WALL = ((64, 716), (-50, 716))
 PARKED = ((198, 499, "mini", AQUA), (194, 397, "estate", GOLD))
 FOUNTAIN = (549, 479)
 
@@ -104,6 +106,12 @@ def _garden():
                  circle(580, 128, 70, flags)))
 
 
+def _kerb(points, closed):
+    """The striped kerb stone, drawn along a closed or an open line of board points."""
+    d = "M" + "L".join(f"{x} {y}" for x, y in points) + ("Z" if closed else "")
+    return on_board(stroke(d, darken(STONE, 0.2), 15), stroke(d, CREAM, 11), stroke(d, ROSE, 11, stroke_dasharray="24 24", stroke_linecap="butt"))
+
+
 def _tarmac():
     paint = {"opacity": 0.75, "stroke_linecap": "butt"}
     return join(
@@ -119,9 +127,7 @@ def _tarmac():
             (1, (190, 78)), (2, (190, 183)), (3, (190, 288)), (6, (930, 315)), (7, (930, 393)), (8, (930, 471)))),
         (at(x, y, circle(0, 0, 15, darken(ASPHALT, 0.2), stroke=lighten(ASPHALT, 0.15), stroke_width=2),
             (line(-w, dy, w, dy, lighten(ASPHALT, 0.1), 2) for w, dy in ((7, -7), (10, 0), (7, 7)))) for x, y in ((392, 520), (778, 690))),
-        on_board(polygon(KERB, "none", stroke=darken(STONE, 0.2), stroke_width=15, stroke_linejoin="round"),
-                 polygon(KERB, "none", stroke=CREAM, stroke_width=11, stroke_linejoin="round"),
-                 polygon(KERB, "none", stroke=ROSE, stroke_width=11, stroke_linejoin="round", stroke_dasharray="24 24")))
+        _kerb(GARDEN_WALL, closed=False), _kerb(KERB, closed=True))
 
 
 CAR_PARK = join(
@@ -133,7 +139,7 @@ CAR_PARK = join(
     at(-106, 330, _bench(), rotate=90), at(1108, 400, _heart_bed(62)), at(8, 590, _heart_bed(62)),
     (at(x, y, _tree(r, colour, blossom)) for x, y, r, colour, blossom in (
         (-124, 90, 50, LEAF, None), (-126, 210, 40, BLUSH, WHITE), (-124, 470, 48, PINE, None), (-128, 580, 42, LEAF, WHITE),
-        (10, 738, 44, BLUSH, WHITE), (1122, 280, 56, BLUSH, WHITE), (1120, 520, 54, LEAF, None), (1134, 740, 58, PINE, None),
+        (-96, 744, 40, BLUSH, WHITE), (1122, 280, 56, BLUSH, WHITE), (1120, 520, 54, LEAF, None), (1134, 740, 58, PINE, None),
         (1128, 622, 36, BLUSH, WHITE), (506, 14, 46, LEAF, RED), (660, 6, 42, BLUSH, WHITE))),
     at(*FOUNTAIN, _fountain()), at(330, 8, _barrier()),
     (at(x, y, from_above(model, colour, 68, 146), rotate=-90) for x, y, model, colour in PARKED),
