@@ -170,19 +170,25 @@ TEST(Blackout, OnlyAWiresOwnEndJoinsItAndClosingEarlyBreaksItAgain) {
   play.drag(kLeftEnds[0], kRightEnds[2]);
   EXPECT_EQ(play.traced("common wire joint.mp3"), 0);
 
+  // A second finger takes no end, and a touch that begins while an end is held, its lift unheard,
+  // takes the new end in place of the old: one crackle at a time.
   play.down(kLeftEnds[1]);
-  play.down(kLeftEnds[2], 1);
+  play.down(kLeftEnds[0], 1);
   EXPECT_THAT(audio().loopingEffects(), SizeIs(1));
-  play.up(kLeftEnds[2], 1);
+  play.up(kLeftEnds[0], 1);
+  play.down(kLeftEnds[2]);
+  EXPECT_THAT(audio().loopingEffects(), SizeIs(1));
   play.move(kRightEnds[1]);
-  EXPECT_TRUE(play.shows("FuseWirePopup_FullWire2.png"));
+  EXPECT_FALSE(play.shows("FuseWirePopup_FullWire2.png"));
+  play.move(kRightEnds[2]);
+  EXPECT_TRUE(play.shows("FuseWirePopup_FullWire3.png"));
   EXPECT_THAT(audio().loopingEffects(), IsEmpty());
-  play.up(kRightEnds[1]);
+  play.up(kRightEnds[2]);
 
   play.tapOn(kClose, 1);
   EXPECT_FALSE(play.shows(kClose));
   play.tap(kBrokenWires);
-  EXPECT_TRUE(play.shows("FuseWirePopup_LeftWire2.png"));
+  EXPECT_TRUE(play.shows("FuseWirePopup_LeftWire3.png"));
 }
 
 TEST(Blackout, ClosingCannotUndoTheRepairAndABlowIntoTheMicrophonePutsTheCandleOut) {
