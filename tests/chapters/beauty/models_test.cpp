@@ -49,15 +49,21 @@ TEST(MakeupCharacter, BlinksWithTheLashesAndShadowThatAreOn) {
   }
 }
 
-TEST(DressupCharacter, DropsOrnamentsThatWereTakenOffButKeepsTheLastLipstick) {
+TEST(DressupCharacter, TakesOffWhatTheMakeupTookOffEvenWithHerEyesClosed) {
   Playthrough play({.scene = "DressupView"});
   play.skipIntroduction();
-  for (int time = 0; time < 2; ++time) {
+  for (const bool on : {true, false}) {
     game.FullCharacter->ChangeItem(Lips, 3);
     game.FullCharacter->ChangeItem(Earrings, 2);
+    game.FullCharacter->ChangeItem(Eyeshadow, 4);
     game.DressCharacter->MaintainMakeup();
-    EXPECT_TRUE(play.shows("DressUp_MaintainMakeup_4_3.png"));
-    EXPECT_EQ(play.shows("DressUp_MaintainMakeup_9_2.png"), time == 0);
+    EXPECT_EQ(play.shows("DressUp_MaintainMakeup_4_3.png"), on);
+    EXPECT_EQ(play.shows("Dressup_Girl_3_9.png"), !on) << "her own lips";
+    EXPECT_EQ(play.shows("DressUp_MaintainMakeup_9_2.png"), on);
+    play.waitFor("Dressup_Girl_3_8.png");
+    play.snap("blink");
+    EXPECT_EQ(play.shows("DressUp_EyeBlink_EyeShaodw_4.png"), on);
+    play.wait(0.3);
   }
 }
 

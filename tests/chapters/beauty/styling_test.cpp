@@ -11,7 +11,7 @@ namespace {
 using testing::ElementsAre;
 
 constexpr std::string_view kDone = "Setting_Done.png";
-constexpr int kBlush = 1, kEyeshadow = 2, kHair = 3, kLips = 4, kNecklace = 10;
+constexpr int kBlush = 1, kEyeshadow = 2, kHair = 3, kLips = 4, kEyelash = 6, kEarrings = 9, kNecklace = 10;
 constexpr int kDress = 1, kShoes = 2, kBracelet = 3;
 
 // One of the two chapters' panels. Categories and items count from 1, as in their pictures' names.
@@ -128,6 +128,28 @@ TEST(BeautyLevel, LeadsFromTheMapToTheNextUnlockWithTheMakeupCarriedOver) {
   kDressupChapter(play);
   play.leaveCompletion();
   EXPECT_TRUE(settings().getBool("LevelOpen4"));
+
+  // Played again, what comes off in the make-up comes off in the dress-up too.
+  play.wait(3);
+  play.tap({938, 569});
+  begin(play);
+  for (const auto& [row, n] :
+       {std::pair(kEyeshadow, 1), std::pair(kLips, 2), std::pair(kEyelash, 3), std::pair(kEarrings, 5)}) {
+    kMakeup.pick(play, row, n);
+  }
+  play.snap("taken off");
+  finish(play);
+  play.leaveCompletion();
+  for (const char* worn : {"2_1", "4_2", "6_3", "9_5"}) {
+    EXPECT_FALSE(play.shows(fmt::format("DressUp_MaintainMakeup_{}.png", worn))) << worn;
+  }
+  for (const char* own : {"Dressup_Girl_3_9.png", "Dressup_Girl_3_7.png", "Dressup_Used_1_4.png"}) {
+    EXPECT_TRUE(play.shows(own)) << own;
+  }
+  begin(play);
+  play.waitFor("Dressup_Girl_3_8.png");
+  play.snap("blink");
+  EXPECT_FALSE(play.shows("DressUp_EyeBlink_EyeShaodw_1.png"));
 }
 
 TEST(Makeup, EveryItemGoesOnAndIsRewardedOnlyOnce) {

@@ -1,5 +1,7 @@
 #include "chapters/beauty/models/dressup_character.h"
 
+#include <algorithm>
+
 #include "chapters/beauty/models/makeup_character.h"
 #include "engine/base/log.h"
 #include "runtime/factories.h"
@@ -8,7 +10,9 @@
 namespace kh {
 namespace {
 
-constexpr int kOwnDress = 4;
+// Her own pictures, by the number in their names.
+constexpr int kOwnEyes = 2, kOwnDress = 4, kOwnEyebrows = 5, kOwnEyeliner = 6, kOwnEyelashes = 7;
+constexpr int kOwnClosedEyes = 8, kOwnLips = 9, kOwnHair = 11;
 
 std::string girlPicture(int character, int part) {
   return fmt::format("Dressup_Girl_{}_{}.png", character, part);
@@ -47,15 +51,15 @@ void DressupCharacter::createCharacter(int character) {
   createSprite(*this, "DropShadow.png", {545, 124}).setScale({0.7f, 1.5f});
   shoeBacks_ = &createSprite(*this, shoeBacksPicture(0), {544, 142});
   girl(1, {539, 652}, 1);
-  eyes_ = girl(2, {539, 652}, 1);
+  eyes_ = girl(kOwnEyes, {539, 652}, 1);
   girl(3, {546, 438}, 1);
   dress_ = girl(kOwnDress, {561, 372}, 1);
-  eyebrows_ = girl(5, {541, 675}, 1);
+  eyebrows_ = girl(kOwnEyebrows, {541, 675}, 1);
   eyeshadow_ = hidden(makeupPicture(MakeupLayer::Eyeshadow, 1), {545, 657}, 1);
-  eyeliner_ = girl(6, {540, 652}, 1);
-  eyelashes_ = girl(7, {540, 653}, 1);
-  closedEyes_ = girl(8, {541, 655}, 1);
-  lips_ = girl(9, {537, 616}, 1);
+  eyeliner_ = girl(kOwnEyeliner, {540, 652}, 1);
+  eyelashes_ = girl(kOwnEyelashes, {540, 653}, 1);
+  closedEyes_ = girl(kOwnClosedEyes, {541, 655}, 1);
+  lips_ = girl(kOwnLips, {537, 616}, 1);
   blush_ = hidden(makeupPicture(MakeupLayer::Blush, 1), {553, 628}, 1);
   eyelids_ = hidden(eyelidsPicture(0), {539, 655}, 1);
   extraItem_ = &add<Sprite>(1);
@@ -64,32 +68,41 @@ void DressupCharacter::createCharacter(int character) {
   girl(10, {580, 440}, 2);
   bracelet_ = hidden(itemPicture(Bracelet, 5), {603, 453}, 2);
   necklace_ = hidden(makeupPicture(MakeupLayer::Necklace, 1), {548, 554}, 2);
-  hair_ = girl(11, {549, 600}, 2);
+  hair_ = girl(kOwnHair, {549, 600}, 2);
   hidden(itemPicture(Shoes, 5), {628, 630}, 4);
   earrings_ = hidden(makeupPicture(MakeupLayer::Earrings, 1), {600, 611}, 6);
 }
 
 void DressupCharacter::MaintainMakeup() {
   using enum MakeupLayer;
-  const auto choice = [](MakeupLayer layer) { return game.FullCharacter->getMaintainItem(layer); };
-  const auto copy = [&](MakeupLayer layer, Sprite& sprite) {
-    const bool chosen = choice(layer) > 0;
-    if (chosen) sprite.setPicture(makeupPicture(layer, choice(layer)));
-    return chosen;
+  const auto choice = [](MakeupLayer layer) {
+    return std::max(game.FullCharacter->getMaintainItem(layer), 0);
+  };
+  // What she no longer wears comes off: an ornament is put away, a feature shows her own again.
+  const auto adorn = [&](MakeupLayer layer, Sprite& sprite) {
+    const int n = choice(layer);
+    if (n > 0) sprite.setPicture(makeupPicture(layer, n));
+    sprite.setVisible(n > 0);
+  };
+  const auto paint = [&](MakeupLayer layer, Sprite& sprite, int ownPart) {
+    const int n = choice(layer);
+    sprite.setPicture(n > 0 ? makeupPicture(layer, n) : girlPicture(game.SelectedCharacter, ownPart));
   };
 
-  blush_->setVisible(copy(Blush, *blush_));
-  eyeshadow_->setVisible(copy(Eyeshadow, *eyeshadow_));
-  if (eyeshadow_->isVisible()) eyelids_->setPicture(eyelidsPicture(choice(Eyeshadow)));
-  copy(Hairstyle, *hair_);
-  copy(Lips, *lips_);
-  copy(Eyebrows, *eyebrows_);
-  if (copy(Eyelash, *eyelashes_))
-    closedEyes_->setPicture(fmt::format("DressUp_EyeBlink_{}.png", choice(Eyelash)));
-  copy(Eyeliner, *eyeliner_);
-  copy(EyeLens, *eyes_);
-  earrings_->setVisible(copy(Earrings, *earrings_));
-  necklace_->setVisible(copy(Necklace, *necklace_));
+  adorn(Blush, *blush_);
+  eyelids_->setPicture(eyelidsPicture(choice(Eyeshadow)));
+  adorn(Eyeshadow, *eyeshadow_);
+  paint(Hairstyle, *hair_, kOwnHair);
+  paint(Lips, *lips_, kOwnLips);
+  paint(Eyebrows, *eyebrows_, kOwnEyebrows);
+  const int eyelash = choice(Eyelash);
+  closedEyes_->setPicture(eyelash > 0 ? fmt::format("DressUp_EyeBlink_{}.png", eyelash)
+                                      : girlPicture(game.SelectedCharacter, kOwnClosedEyes));
+  paint(Eyelash, *eyelashes_, kOwnEyelashes);
+  paint(Eyeliner, *eyeliner_, kOwnEyeliner);
+  paint(EyeLens, *eyes_, kOwnEyes);
+  adorn(Earrings, *earrings_);
+  adorn(Necklace, *necklace_);
 }
 
 void DressupCharacter::ChangeItem(DressupCategory category, int n, bool select) {

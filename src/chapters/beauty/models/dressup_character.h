@@ -13,8 +13,7 @@ class DressupCharacter : public Screen, public Creatable<DressupCharacter> {
  public:
   DressupCharacter();
 
-  /// Takes on what `game.FullCharacter` wears. Where that has gone back to a plain look, she keeps what
-  /// she took on before.
+  /// Takes on what `game.FullCharacter` wears, and takes off what it no longer wears.
   void MaintainMakeup();
   /// Puts item `n` on, or takes off whatever is worn in that category.
   void ChangeItem(DressupCategory category, int n, bool select);
