@@ -6,24 +6,29 @@
 
 namespace kh {
 
-PhotoFile::PhotoFile() : films_{RenderTexture(winSize()), RenderTexture(winSize())} {}
+PhotoFile::PhotoFile() : capture_(winSize()), print_(kPrintSize) {}
 
-void PhotoFile::expose(const Node& node) {
-  current_ = 1 - current_;
-  films_[current_].clear();
-  films_[current_].paint(node);
+void PhotoFile::capture(const Node& scene) { expose(capture_, scene); }
+
+void PhotoFile::print(const Node& frame) { expose(print_, frame); }
+
+void PhotoFile::expose(RenderTexture& film, const Node& node) {
+  film.clear();
+  film.paint(node);
+  exposed_ = &film;
 }
 
 void PhotoFile::save() {
   if (written_.valid()) written_.wait();
   written_ = std::async(std::launch::async,
-                        [image = films_[current_].readPixels(),
-                         path = files().writableFolder() / "Image_Save.png"] { return image.savePng(path); });
+                        [image = exposed_->readPixels(), path = files().writableFolder() / "Image_Save.png"] {
+                          return image.savePng(path);
+                        });
 }
 
 std::shared_ptr<Texture> PhotoFile::load() {
   textures().releaseUnused();
-  return written_.valid() && written_.get() ? films_[current_].texture() : nullptr;
+  return written_.valid() && written_.get() ? exposed_->texture() : nullptr;
 }
 
 }  // namespace kh

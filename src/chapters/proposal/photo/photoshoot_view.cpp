@@ -113,7 +113,7 @@ void PhotoshootView::take_Photo() {
   // The capture is squeezed with the layer and never stretched again: widen the couple to keep their figures.
   if (game.isIphone5) couple_->setScaleX(1.2f);
   camera_->setVisible(false);
-  file_.expose(*this);
+  file_.capture(*this);
   file_.save();
   camera_->setVisible(true);
   couple_->setScaleX(1);
@@ -126,7 +126,7 @@ void PhotoshootView::show_Photo() {
   const Vec2 centre = photoFrame_->size().centre();
   if (auto capture = file_.load()) {
     createSprite(*photoFrame_, std::move(capture), centre - Vec2{0, 25}, -1).setScale(0.7f);
-    file_.expose(*photoFrame_);
+    file_.print(*photoFrame_);
     // Reading it back would make this frame, which has the most to draw, too long.
     scheduleOnce("save", 0, [this] { file_.save(); });
   }
