@@ -188,11 +188,14 @@ class WindowTest : public ProgramTest {
   }
 
   std::unique_ptr<Child> startGame() {
+    // A window on X brings in the system's message bus, which keeps a buffer to the end.
+    folder.write("leaks", "leak:libdbus-1.so\n");
     return std::make_unique<Child>(
         std::vector<std::string>{"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
                                  "DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy",
-                                 "XDG_RUNTIME_DIR=" + folder.path().string(), program.string(), "--data",
-                                 data().string(), "--seed", "7"},
+                                 "XDG_RUNTIME_DIR=" + folder.path().string(),
+                                 "LSAN_OPTIONS=suppressions=" + (folder.path() / "leaks").string(),
+                                 program.string(), "--data", data().string(), "--seed", "7"},
         folder.path() / "game");
   }
 
