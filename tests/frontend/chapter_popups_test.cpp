@@ -1,3 +1,4 @@
+#include "chapters/common/chapter_scene.h"
 #include "engine/storage/settings.h"
 #include "frontend/chapter_table.h"
 #include "frontend/popups/introduction_popup.h"
@@ -95,6 +96,34 @@ TEST(ChapterPopups, CompletionOffersNextWithinALevelAndUnlocksTheNextAtItsEnd) {
   play.tapOn("Setting_Menu.png");
   play.waitFor("LS_BG.png", 1);
   EXPECT_EQ(play.traced("java showInterstitialAd"), 1);
+}
+
+// Chapter 3, which ends a level, is done half a second after any touch: as a chapter is when its last step
+// can be made twice before the completion shows.
+class QuicklyDone : public ChapterScene {
+ public:
+  QuicklyDone() : ChapterScene({.chapter = 3, .screenName = "QuicklyDone", .fingers = Fingers::Many}) {}
+
+ private:
+  void ViewStart() override {}
+  bool onTouchesBegan(Vec2 /*point*/) override {
+    after(0.5f, [this] { complete(); });
+    return true;
+  }
+};
+
+TEST(ChapterPopups, ChapterDoneTwiceIsCompletedOnce) {
+  Playthrough play;
+  director().replaceScene(std::make_shared<Scene>());
+  director().settle();
+  director().runningScene()->add<QuicklyDone>(0);
+  play.tap({300, 300});
+  play.down({600, 300}, 0);
+  play.down({700, 300}, 1);
+  play.wait(9);
+  EXPECT_EQ(std::ranges::count(play.shown(), "WellDone_Popup.png", &Shown::name), 1);
+  EXPECT_EQ(game.HowManyLevelPlayed, 1);
+  EXPECT_EQ(play.traced("sound Wow!! My phone"), 1);
 }
 
 TEST(ChapterPopups, SkipPressedByManyFingersStartsPlayOnce) {

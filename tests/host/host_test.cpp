@@ -1,13 +1,20 @@
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/base/trace.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
+#include "engine/storage/settings.h"
 #include "host/script.h"
 #include "support/printers.h"
 #include "support/temp_folder.h"
@@ -104,6 +111,141 @@ TEST_F(ProgramTest, PlaysOnWithoutAWritableFolderAndShootsAtTheSizeAskedFor) {
   const auto shot = Image::decode(read("a shot.png"), reason);
   ASSERT_TRUE(shot) << reason;
   EXPECT_EQ(Size(shot->width, shot->height), Size(200, 120));
+}
+
+/// A program started in the background, with its output in files; it is stopped if it outlives this.
+class Child {
+ public:
+  Child(const std::vector<std::string>& command, const std::filesystem::path& out, int keptFd = -1) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    if (keptFd >= 0) posix_spawn_file_actions_adddup2(&actions, keptFd, kKeptFd);
+    std::vector<char*> argv;
+    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    started_ = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+  ~Child() {
+    if (!started_ || status_) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+
+  bool started() const { return started_; }
+  /// The exit status once it has ended.
+  std::optional<int> status() {
+    int status = 0;
+    if (started_ && !status_ && waitpid(pid_, &status, WNOHANG) == pid_) {
+      status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    return status_;
+  }
+
+  /// Where the child finds `keptFd`.
+  static constexpr int kKeptFd = 3;
+
+ private:
+  pid_t pid_ = 0;
+  bool started_ = false;
+  std::optional<int> status_;
+};
+
+/// Tries `attempt` every `pause` until it answers true, at most for `seconds`.
+bool keepTrying(double seconds, std::chrono::milliseconds pause, const std::function<bool()>& attempt) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    if (attempt()) return true;
+    std::this_thread::sleep_for(pause);
+  }
+  return attempt();
+}
+
+/// The program in a window of its own on a virtual X display, played as a person plays it: the clicks
+/// and the keys come from the X server.
+class WindowTest : public ProgramTest {
+ protected:
+  WindowTest() {
+    int ends[2];
+    if (pipe(ends) != 0) return;
+    // 1280 x 768 is the window's own size, so that the window fills the screen and board units are pixels.
+    server_ =
+        std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-screen", "0", "1280x768x24", "-nolisten",
+                                                         "tcp", "-displayfd", std::to_string(Child::kKeptFd)},
+                                folder.path() / "server", ends[1]);
+    close(ends[1]);
+    // The server writes its display's number once it takes clients.
+    std::string number;
+    for (char digit = 0; ::read(ends[0], &digit, 1) == 1 && digit != '\n';) number += digit;
+    close(ends[0]);
+    display_ = ":" + number;
+  }
+
+  std::unique_ptr<Child> startGame() {
+    // A window on X brings in the system's message bus, which keeps a buffer to the end.
+    folder.write("leaks", "leak:libdbus-1.so\n");
+    return std::make_unique<Child>(
+        std::vector<std::string>{"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
+                                 "DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy",
+                                 "XDG_RUNTIME_DIR=" + folder.path().string(),
+                                 "LSAN_OPTIONS=suppressions=" + (folder.path() / "leaks").string(),
+                                 program.string(), "--data", data().string(), "--seed", "7"},
+        folder.path() / "game");
+  }
+
+  /// With the mouse pointer, at a point in board units.
+  void click(Vec2 point) const {
+    xdo(fmt::format("mousemove {:.0f} {:.0f} click 1", point.x + 128, 768 - point.y));
+  }
+  void pressEscape() const { xdo("key Escape"); }
+
+  bool hasBeenOnTheMap() const {
+    const auto store = data() / "settings.db";
+    return std::filesystem::exists(store) && Settings(store).getBool("LevelOpen1");
+  }
+
+  std::filesystem::path data() const { return folder.path() / "data"; }
+  bool hasServer() const { return server_ && server_->started() && display_ != ":"; }
+
+ private:
+  void xdo(const std::string& command) const {
+    const std::string line = fmt::format("DISPLAY={} xdotool {} >/dev/null 2>&1", display_, command);
+    EXPECT_EQ(std::system(line.c_str()), 0) << line;
+  }
+
+  std::unique_ptr<Child> server_;
+  std::string display_;
+};
+
+TEST_F(WindowTest, TitleToMapAndBackByMouseAndEscape) {
+  ASSERT_TRUE(hasServer()) << "no Xvfb; tools/setup installs it, and xdotool";
+  const auto game = startGame();
+  ASSERT_TRUE(game->started());
+
+  // Play on the title screen, then Skip in the opening story; each does nothing on the other screen.
+  constexpr Vec2 kPlay{790, 275};
+  constexpr Vec2 kSkip{-60, 698};
+  bool onPlay = true;
+  const bool reachedMap = keepTrying(90, std::chrono::milliseconds(250), [&] {
+    if (hasBeenOnTheMap() || game->status()) return true;
+    click(std::exchange(onPlay, !onPlay) ? kPlay : kSkip);
+    return false;
+  });
+  ASSERT_TRUE(reachedMap && !game->status()) << read("game");
+
+  // The map hands Escape to the title screen, and only the title screen quits on it.
+  EXPECT_TRUE(keepTrying(60, std::chrono::milliseconds(300), [&] {
+    if (game->status()) return true;
+    pressEscape();
+    return false;
+  })) << read("game");
+  EXPECT_EQ(game->status(), 0) << read("game");
 }
 
 /// The script player over a bare scene that traces what it hears.

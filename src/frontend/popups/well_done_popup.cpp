@@ -147,7 +147,8 @@ void WellDone_Popup::callWelldone_Popup(ChapterNumber chapter) {
 
 void WellDone_Popup::onVoiceEnd() {
   ScaleInOutEffect(next_);
-  // No longer busy, the talker falls to fidgeting.
+  // No longer busy, the talker falls to fidgeting; Albert beside Maria also drops the rest of his lines.
+  if (albertTalks() && maria_) return interrupt(*albert_);
   (albertTalks() ? albert_ : maria_)->stopAllActions();
 }
 
