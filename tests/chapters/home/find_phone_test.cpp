@@ -1,4 +1,4 @@
-#include "support/playthrough.h"
+#include "chapters/home/housework_steps.h"
 
 namespace kh {
 namespace {
@@ -143,6 +143,23 @@ TEST(FindPhone, TheHintButtonFindsThePhoneOnceAndEachLaterStepWaitsItsTurn) {
   tapUnderArrows(play);
   EXPECT_TRUE(play.shows("Ph4_Pillow-Right.png"));
   play.expectCompletion();
+}
+
+TEST(FindPhone, EachToolCleansWhereItsGhostShows) {
+  Playthrough play({.scene = "Phase4_FindThePhone"});
+  play.skipIntroduction();
+  play.tap(play.centreOf("P10_HintBtn.png"));
+  play.wait(2);
+  binRubbish(play, 1, 5);
+  play.wait(2);
+  rubWhereTheGhostShows(play, kBroom, {0.9, 0.9});
+  rubWhereTheGhostShows(play, kDuster, {0.2, 0.2});
+  for (const std::string_view stain : {"Ph4_MainDust_", "Ph4_FloorDust_"}) {
+    EXPECT_FALSE(std::ranges::any_of(play.shown(), [stain](const Shown& each) {
+      return each.name.starts_with(stain) && each.opacity > 0;
+    })) << stain;
+  }
+  play.expectTrace("sound Put all the things properly.mp3");
 }
 
 }  // namespace

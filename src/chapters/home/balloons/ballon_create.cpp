@@ -41,9 +41,13 @@ constexpr Colouring kColourings[] = {{0, 1, 1},        {1, 2, 2}, {1, 1, 3},    
 
 float usualScale(int index) { return index % 4 == 0 ? 0.8f : 1; }
 
+// Every third balloon leans a little one way and every second one the other way; where both would, both
+// leans are drawn and the second wins.
 int randomTilt(int index) {
-  if (index % 2 == 0) return 325 + randomBelow(36);
-  return index % 3 == 0 ? randomBelow(36) : 0;
+  int tilt = 0;
+  if (index % 3 == 0) tilt = randomBelow(36);
+  if (index % 2 == 0) tilt = 325 + randomBelow(36);
+  return tilt;
 }
 
 std::string pictureOf(int kind) { return getFormatedString("Ph3_BallonUse_%d.png", kind); }
