@@ -15,7 +15,8 @@ def main():
     parser = argparse.ArgumentParser(prog="tools/pack", description=__doc__)
     parser.add_argument("--out", type=Path, default=paths.OUT, help="the folder to fill")
     parser.add_argument("--sources", type=Path, default=paths.SOURCES, help="the folder to read")
-    parser.add_argument("--jobs", type=int, default=os.cpu_count(), help="files made at once")
+    # The CPUs this process may use, which a container or taskset can make fewer than the machine has.
+    parser.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)), help="files made at once")
     options = parser.parse_args()
     try:
         build(options.sources.resolve(), options.out.resolve(), max(1, options.jobs))
