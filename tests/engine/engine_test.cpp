@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <thread>
 
+#include "support/patience.h"
 #include "support/temp_folder.h"
 
 namespace kh {
@@ -54,9 +53,7 @@ TEST(OpeningAnAddress, TheBrowserGetsItWholeAsOneArgumentAndNoShellRunsIt) {
   const Engine engine(
       {.assetFolders = {}, .writableFolder = folder.path(), .headless = false, .sound = false});
   engine.openUrl(url);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!fs::exists(heard) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  keepTrying(10, std::chrono::milliseconds(10), [&heard] { return fs::exists(heard); });
 
   EXPECT_THAT(linesOf(heard), ElementsAre("1", url));
   EXPECT_FALSE(fs::exists(planted));

@@ -16,6 +16,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/storage/settings.h"
 #include "host/script.h"
+#include "support/patience.h"
 #include "support/printers.h"
 #include "support/temp_folder.h"
 
@@ -156,16 +157,6 @@ class Child {
   bool started_ = false;
   std::optional<int> status_;
 };
-
-/// Tries `attempt` every `pause` until it answers true, at most for `seconds`.
-bool keepTrying(double seconds, std::chrono::milliseconds pause, const std::function<bool()>& attempt) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < end) {
-    if (attempt()) return true;
-    std::this_thread::sleep_for(pause);
-  }
-  return attempt();
-}
 
 /// The program in a window of its own on a virtual X display, played as a person plays it: the clicks
 /// and the keys come from the X server.

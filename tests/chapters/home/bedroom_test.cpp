@@ -75,29 +75,6 @@ const Walkthrough kBedroom(1, [](Playthrough& play) {
   play.expectCompletion();
 });
 
-}  // namespace
-
-void rubWhereTheGhostShows(Playthrough& play, std::string_view icon, Vec2 grip) {
-  const auto ghost = [&play]() -> std::optional<Rect> {
-    for (const Shown& each : play.shown()) {
-      if (each.name.starts_with("Ph2_MoveTool_") && each.opacity == 150) return each.box;
-    }
-    return std::nullopt;
-  };
-  play.down(play.centreOf(icon));
-  for (int frame = 0; frame < 5000 && !play.shows(icon); ++frame) {
-    if (const std::optional<Rect> box = ghost()) {
-      play.move({box->x + grip.x * box->width, box->y + grip.y * box->height});
-    } else {
-      play.wait(0.02);
-    }
-  }
-  play.up({512, 384});
-  play.wait(1.1);
-}
-
-namespace {
-
 TEST(Bedroom, IsPlayedFromIntroductionToCompletion) {
   Playthrough play({.scene = "Phase2_HouseCleanUp"});
   kBedroom(play);
@@ -113,9 +90,7 @@ TEST(Bedroom, EachToolCleansWhereItsGhostShows) {
   rubWhereTheGhostShows(play, "Ph2_PanelTool_3.png", {0.9, 0.9});
   rubWhereTheGhostShows(play, "Ph2_PanelTool_2.png", {0.1, 0.9});
   for (const std::string_view stain : {"Ph2_MainDust_", "Ph2_DustWater", "Ph2_FLoorDust_"}) {
-    EXPECT_FALSE(std::ranges::any_of(play.shown(), [stain](const Shown& each) {
-      return each.name.starts_with(stain) && each.opacity > 0;
-    })) << stain;
+    EXPECT_FALSE(anyLeft(play, stain)) << stain;
   }
   play.expectTrace("sound Put all the things properly in its place.mp3");
 }

@@ -155,9 +155,7 @@ TEST(FindPhone, EachToolCleansWhereItsGhostShows) {
   rubWhereTheGhostShows(play, kBroom, {0.9, 0.9});
   rubWhereTheGhostShows(play, kDuster, {0.2, 0.2});
   for (const std::string_view stain : {"Ph4_MainDust_", "Ph4_FloorDust_"}) {
-    EXPECT_FALSE(std::ranges::any_of(play.shown(), [stain](const Shown& each) {
-      return each.name.starts_with(stain) && each.opacity > 0;
-    })) << stain;
+    EXPECT_FALSE(anyLeft(play, stain)) << stain;
   }
   play.expectTrace("sound Put all the things properly.mp3");
 }

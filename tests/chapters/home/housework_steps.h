@@ -9,4 +9,7 @@ namespace kh {
 /// back in the panel. `grip` is where the finger holds the tool, as a part of its picture.
 void rubWhereTheGhostShows(Playthrough& play, std::string_view icon, Vec2 grip);
 
+/// Whether any picture whose name begins with `prefix` can still be seen.
+bool anyLeft(const Playthrough& play, std::string_view prefix);
+
 }  // namespace kh
