@@ -179,11 +179,14 @@ class WindowTest : public ProgramTest {
   }
 
   std::unique_ptr<Child> startGame() {
-    // A window on X brings in the system's message bus, which keeps a buffer to the end.
+    // A window on X brings in the system's message bus, which keeps a buffer to the end. With no session
+    // bus to name, the bus library would fork a launcher of its own from the already threaded game, and a
+    // sanitized child can hang there on the allocator's lock: the address given leads nowhere instead.
     folder.write("leaks", "leak:libdbus-1.so\n");
     return std::make_unique<Child>(
         std::vector<std::string>{"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
                                  "DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy",
+                                 "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (folder.path() / "no-bus").string(),
                                  "XDG_RUNTIME_DIR=" + folder.path().string(),
                                  "LSAN_OPTIONS=suppressions=" + (folder.path() / "leaks").string(),
                                  program.string(), "--data", data().string(), "--seed", "7"},
