@@ -13,6 +13,7 @@
 #include "runtime/factories.h"
 #include "runtime/feedback.h"
 #include "runtime/game_state.h"
+#include "runtime/particle_setup.h"
 
 namespace kh {
 namespace {
@@ -28,6 +29,7 @@ constexpr std::array kIdlePrompts{
 
 SettingPanel::SettingPanel()
     : Screen({.screenName = "Kindleheart : SettingPanel", .tapSound = kSoftTapSound}),
+      particles_(add<ParticleSetup>(100)),
       idleClock_(add<Node>(0)),
       menuButton_(createSprite(*this, "Setting_Menu.png",
                                {kMenuInset - game.I5_Width, winSize().height - kMenuInset}, 100)) {

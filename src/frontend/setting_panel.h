@@ -7,6 +7,8 @@
 
 namespace kh {
 
+class ParticleSetup;
+
 /// The overlay of every chapter scene: the menu button that pauses it, and a spoken prompt for a player
 /// who has gone quiet (51 s after creation, 30 s after a touch, then every 30 s).
 class SettingPanel : public Screen, public Creatable<SettingPanel> {
@@ -36,6 +38,8 @@ class SettingPanel : public Screen, public Creatable<SettingPanel> {
   void Start_Vocal();
   void startIdleVocal();
 
+  /// The panel's own bursts, which it never fires.
+  ParticleSetup& particles_;
   Node& idleClock_;
   Sprite& menuButton_;
 };

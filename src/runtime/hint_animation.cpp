@@ -59,6 +59,10 @@ HintAnimation::HintAnimation()
   arrow_.setPosition(kPutAway);
 }
 
+void HintAnimation::setAnchors(Vec2 anchor) {
+  for (Sprite* sprite : {&hand_, &tapHand_, &ring_}) sprite->setAnchor(anchor);
+}
+
 // The hint before may have been cut off while it had the hand hidden or at scale 0.
 void HintAnimation::takeHandTo(Vec2 point) {
   stopped(hand_).setVisible(true).setScale(handScale_ * POSXY()).setPosition(point);

@@ -60,6 +60,8 @@ class HintAnimation : public Layer, public Creatable<HintAnimation> {
 
   /// The hand that drags and blinks. A new hint resets its scale, but not its rotation or anchor.
   Sprite& hand() { return hand_; }
+  /// Gives the hand, the tapping hand and the ring one anchor point.
+  void setAnchors(Vec2 anchor);
 
   /// Stop all of the node's actions, and have it pulse, or rest at scale 1.
   static void setScalingEffect(Node& node);

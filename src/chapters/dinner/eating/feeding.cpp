@@ -9,6 +9,11 @@ namespace {
 
 constexpr Vec2 kDishPositions[] = {{372, 345}, {694, 345}, {494, 348}, {585, 348}};
 
+constexpr int kRingZ = 10;
+constexpr int kDragHintZ = 101;
+constexpr std::size_t kDragHintLayers = 5;
+constexpr float kDragHandScale = 0.6f;
+
 std::string biteName(Course course) {
   return fmt::format("Ph17_CookingFoodCut_{}_{}", static_cast<int>(course), chosenDish(course));
 }
@@ -41,8 +46,8 @@ Feeding::Feeding(ChapterScene& scene, Skeleton& couple, std::function<void()> on
     : scene_(scene),
       couple_(couple),
       onFed_(std::move(onFed)),
-      diners_{{{kSeats[0], scene.add<HintAnimation>(10), scene.add<HintAnimation>(101)},
-               {kSeats[1], scene.add<HintAnimation>(10), scene.add<HintAnimation>(101)}}},
+      diners_{{{kSeats[0], scene.add<HintAnimation>(kRingZ), scene.add<HintAnimation>(kDragHintZ)},
+               {kSeats[1], scene.add<HintAnimation>(kRingZ), scene.add<HintAnimation>(kDragHintZ)}}},
       bite_(createSprite(scene, "", OffscreenPosition, 100)) {
   for (int course = 0; course < kCourses; ++course) {
     dishes_[course] =
@@ -51,7 +56,11 @@ Feeding::Feeding(ChapterScene& scene, Skeleton& couple, std::function<void()> on
   }
   for (const Diner& diner : diners_) {
     HideSlotSubStr(couple, diner.seat.hand);
-    diner.dragHint.setHandScale(0.6f);
+    diner.dragHint.setHandScale(kDragHandScale);
+  }
+  // The table has room for five demonstrations; two diners need only the first two.
+  for (std::size_t spare = diners_.size(); spare < kDragHintLayers; ++spare) {
+    scene.add<HintAnimation>(kDragHintZ).setHandScale(kDragHandScale);
   }
   showDragHints(1);
 }

@@ -53,6 +53,8 @@ Phase17_FoodEatingView::Phase17_FoodEatingView()
       couple_(addFigure(*this, "Date_View", {494, -76})),
       feeding_(*this, couple_, [this] { startDialogue(); }),
       panel_(add<StoryPanel>(1000, StoryPanel::Style::Sliding, Maria)) {
+  // The table has a second burst layer, which it never needs.
+  add<ParticleSetup>(100);
   addSettingPanel(100);
   panel_.setPosition({winCentre().x, -500});
   Create_PlayArea();

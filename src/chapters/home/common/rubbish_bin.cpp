@@ -29,6 +29,8 @@ RubbishBin::RubbishBin(HouseworkScene& scene, const Layout& layout, HintAnimatio
   }
 }
 
+HintAnimation& RubbishBin::hintAt(const Item& item) const { return scene_.objectHint(item.number - 1); }
+
 void RubbishBin::bringIn(float demonstrationDelay) {
   slideBin(layout_.slideIn, backOut, "object in.mp3");
   ghost_.after(demonstrationDelay, [this] { ShowIndication(); });
@@ -58,6 +60,7 @@ bool RubbishBin::pick(Vec2 point) {
   scene_.HideUI();
   item->sprite.setPicture(getFormatedString(layout_.carriedPicture, item->number)).setZ(layout_.z.carried);
   arrow_.ShowArrowHint(layout_.arrow, 90, 0, Bob::Down);
+  hintAt(*item).setVisible(false);
   return true;
 }
 
@@ -72,6 +75,8 @@ void RubbishBin::swallow(Item& item) {
   audio().playEffect("object put.mp3");
   scene_.ShowUI();
   arrow_.HideHint();
+  hintAt(item).HideArrowHint();
+  hintAt(item).setVisible(true);
   scene_.Touch_Method(0.6f);
   item.sprite.run(sequence(together(rotateBy(0.5f, 360), jumpTo(0.5f, layout_.landing, 80)),
                            SkZorderLocal::create(layout_.z.back), place(OffscreenPosition)));
@@ -94,6 +99,7 @@ void RubbishBin::release() {
   arrow_.HideHint();
   scene_.ShowUI();
   scene_.Touch_Method(0.33f);
+  hintAt(item).run(sequence(delay(0.33f), show()));
   item.sprite.run(sequence(moveTo(0.3f, item.home),
                            SkImageChange::create(getFormatedString(layout_.lyingPicture, item.number)),
                            SkZorderLocal::create(layout_.z.lying)));

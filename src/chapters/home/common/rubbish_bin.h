@@ -57,6 +57,8 @@ class RubbishBin {
     Vec2 home;
   };
 
+  /// The object hint layer of the item, which is hidden while the item is carried.
+  HintAnimation& hintAt(const Item& item) const;
   void ShowIndication();
   void swallow(Item& item);
   void sendAway();

@@ -6,12 +6,20 @@
 
 namespace kh::parking {
 
+LiveHint::Hints LiveHint::addHints(Node& carPark) {
+  Hints hints{};
+  for (HintAnimation*& hint : hints) {
+    hint = &carPark.add<HintAnimation>(1000);
+    hint->setAnchors({0, 1});
+  }
+  return hints;
+}
+
 LiveHint::LiveHint(Node& carPark)
     : plan_(createSprite(carPark, "CarParkHint.png", winCentre(), 10)),
       car_(addCar(plan_)),
-      hint_(carPark.add<HintAnimation>(1000)) {
-  hint_.hand().setAnchor({0, 1});
-}
+      hints_(addHints(carPark)),
+      hint_(*hints_.front()) {}
 
 ActionPtr LiveHint::demonstration() {
   std::vector<ActionPtr> steps = actionList([this] { plan_.run(scaleTo(0.2f, 1)); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "chapters/journey/parking/course.h"
 #include "runtime/hint_animation.h"
 
@@ -19,6 +21,11 @@ class LiveHint {
 
   Sprite& plan_;
   Sprite& car_;
+  /// The car park has ten of these; the demonstration needs only the first.
+  using Hints = std::array<HintAnimation*, 10>;
+  static Hints addHints(Node& carPark);
+
+  Hints hints_;
   HintAnimation& hint_;
 };
 

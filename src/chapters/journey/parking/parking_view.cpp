@@ -40,7 +40,7 @@ Phase13_ParkingView::Phase13_ParkingView()
       controls_(*this),
       drive_(*this),
       liveHint_(*this) {
-  dragHint_.hand().setAnchor({0.3f, 1});
+  dragHint_.setAnchors({0.3f, 1});
   addSettingPanel(kOverlayZ);
   spaceHint_.ShowArrowHint(space_.position() + Vec2(0, 20), 90, 0, Bob::Up);
   obstacles_.createDummy(*this);

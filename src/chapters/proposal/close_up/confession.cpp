@@ -62,6 +62,8 @@ Confession::Confession(ChapterScene& scene, Skeleton& albert, Skeleton& maria)
       panel_(scene.add<StoryPanel>(1000, StoryPanel::Style::Sliding, Speaker::Albert)),
       lineClock_(scene.add<Node>(0)) {
   panel_.setPosition({winCentre().x, StoryPanel::kWaitingY});
+  // Below the screen, it holds the first line until the blow brings it up.
+  panel_.label().setText(kLines[0].line.text);
 }
 
 void Confession::cue(Cue cue) {

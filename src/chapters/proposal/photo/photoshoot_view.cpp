@@ -5,6 +5,7 @@
 
 #include "frontend/flourishes.h"
 #include "runtime/bridge/demo_class.h"
+#include "runtime/particle_setup.h"
 
 namespace kh {
 namespace {
@@ -46,6 +47,8 @@ PhotoshootView::PhotoshootView()
       poseHint_(add<HintAnimation>(100)),
       done_(createSprite(*this, "Setting_Done.png", {winSize().width - 70 + game.I5_Width, 700}, 50)) {
   done_.setScale(0);
+  // A burst layer of its own, which the studio never fires: its last burst stands alone.
+  add<ParticleSetup>(100);
   addSettingPanel(100);
   addStudio(*this);
   Create_PlayArea();

@@ -4,6 +4,7 @@
 
 #include "chapters/common/decorated_bedroom.h"
 #include "runtime/catalogue.h"
+#include "runtime/particle_setup.h"
 
 namespace kh {
 namespace {
@@ -28,6 +29,8 @@ Phase18_ProposeView::Phase18_ProposeView()
       pauseHotSpot_(add<PauseHotSpot>(PauseHotSpot::kZ)),
       panel_(add<StoryPanel>(1000, StoryPanel::Style::Sliding, Speaker::Albert)) {
   panel_.setPosition({winCentre().x, StoryPanel::kWaitingY});
+  // A burst layer of its own, which the room never fires.
+  add<ParticleSetup>(100);
   addSettingPanel(100);
   Create_PlayArea();
   introduce();
