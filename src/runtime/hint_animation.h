@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "engine/scene/sprite.h"
 #include "runtime/screen.h"
 
@@ -77,5 +80,13 @@ class HintAnimation : public Layer, public Creatable<HintAnimation> {
   Sprite& arrow_;
   float handScale_ = 1;
 };
+
+/// `N` hint layers, added to `parent` at `z` one after another.
+template <std::size_t N>
+std::array<HintAnimation*, N> addHintLayers(Node& parent, int z) {
+  std::array<HintAnimation*, N> layers{};
+  for (HintAnimation*& layer : layers) layer = &parent.add<HintAnimation>(z);
+  return layers;
+}
 
 }  // namespace kh

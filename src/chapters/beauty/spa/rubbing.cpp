@@ -44,7 +44,7 @@ bool reaches(Vec2 brush, Vec2 point) {
 
 FaceRubbing::FaceRubbing(SpaView& spa) : Treatment(spa), brush_(textures().get("Pencil_Brush.png")) {
   SpaFace& face = spa.face();
-  for (HintAnimation*& ring : rings_) ring = &face.add<HintAnimation>(SpaFace::kHairZ);
+  rings_ = addHintLayers<2>(face, SpaFace::kHairZ);
   for (int n = 1; const SpaTool tool : kDirtRemovers)
     dirt_[tool] =
         &createSprite(face, getFormatedString("SpaDirtyMask%d.png", n++), {547, 485}, SpaFace::kSkinZ);

@@ -21,7 +21,7 @@ constexpr Praise kPraises[] = {{"Wow", "perfect!!.mp3"},
 
 HouseworkScene::HouseworkScene(const Traits& traits, HintZ hintZ)
     : ChapterScene(traits), particles_(add<ParticleSetup>(100)), handHint_(add<HintAnimation>(hintZ.hand)) {
-  for (HintAnimation*& hint : objectHints_) hint = &add<HintAnimation>(hintZ.objects);
+  objectHints_ = addHintLayers<kObjectHintCount>(*this, hintZ.objects);
 }
 
 void HouseworkScene::placeMaria(Vec2 feet, int z) {

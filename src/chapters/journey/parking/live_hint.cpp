@@ -6,20 +6,12 @@
 
 namespace kh::parking {
 
-LiveHint::Hints LiveHint::addHints(Node& carPark) {
-  Hints hints{};
-  for (HintAnimation*& hint : hints) {
-    hint = &carPark.add<HintAnimation>(1000);
-    hint->setAnchors({0, 1});
-  }
-  return hints;
-}
-
 LiveHint::LiveHint(Node& carPark)
     : plan_(createSprite(carPark, "CarParkHint.png", winCentre(), 10)),
       car_(addCar(plan_)),
-      hints_(addHints(carPark)),
-      hint_(*hints_.front()) {}
+      hints_(addHintLayers<kHintLayers>(carPark, 1000)) {
+  for (HintAnimation* hint : hints_) hint->setAnchors({0, 1});
+}
 
 ActionPtr LiveHint::demonstration() {
   std::vector<ActionPtr> steps = actionList([this] { plan_.run(scaleTo(0.2f, 1)); });
@@ -30,11 +22,11 @@ ActionPtr LiveHint::demonstration() {
 
 void LiveHint::showLeg(const Leg& leg) {
   car_.setRotation(leg.heading).run(moveTo(1, leg.end));
-  hint_.OneWayHintAnimation(0, car_.position(), leg.end, 1);
+  hint().OneWayHintAnimation(0, car_.position(), leg.end, 1);
 }
 
 void LiveHint::putAway() {
-  hint_.HideHint();
+  hint().HideHint();
   car_.setRotation(0).setPosition(kStart);
   plan_.setScale(0);
 }

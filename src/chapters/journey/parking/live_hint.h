@@ -16,17 +16,16 @@ class LiveHint {
   ActionPtr demonstration();
 
  private:
+  /// The car park has this many; the demonstration needs only the first.
+  static constexpr std::size_t kHintLayers = 10;
+
+  HintAnimation& hint() const { return *hints_.front(); }
   void showLeg(const Leg& leg);
   void putAway();
 
   Sprite& plan_;
   Sprite& car_;
-  /// The car park has ten of these; the demonstration needs only the first.
-  using Hints = std::array<HintAnimation*, 10>;
-  static Hints addHints(Node& carPark);
-
-  Hints hints_;
-  HintAnimation& hint_;
+  std::array<HintAnimation*, kHintLayers> hints_;
 };
 
 }  // namespace kh::parking

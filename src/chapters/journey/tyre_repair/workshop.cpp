@@ -2,9 +2,7 @@
 
 namespace kh {
 
-Workshop::Workshop(ChapterScene& owner) : scene(owner) {
-  for (HintAnimation*& layer : hints_) layer = &scene.add<HintAnimation>(25);
-}
+Workshop::Workshop(ChapterScene& owner) : scene(owner), hints_(addHintLayers<11>(owner, 25)) {}
 
 void Workshop::hideArrows() const {
   for (HintAnimation* layer : std::span(hints_).first(4)) layer->HideArrowHint();

@@ -22,7 +22,7 @@ class Workshop {
   ChapterScene& scene;
 
  private:
-  std::array<HintAnimation*, 11> hints_{};
+  std::array<HintAnimation*, 11> hints_;
 };
 
 /// A close-up in which one thing at a time is picked up, carried and let go. Points are in the scene
